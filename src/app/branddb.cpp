@@ -45,8 +45,9 @@ bool ReadBrandTable(db::Connection& conn, const projectdb::TableDef& t, db::Reco
   if (!conn.selectAll(t.name, rs, error)) return false;
   for (const projectdb::Column& c : t.columns) {
     if (!rs->hasColumn(c.name)) {
-      SetError(error, QStringLiteral("The brand database is damaged: the table %1 has no column %2.")
-                          .arg(t.name, c.name));
+      SetError(error,
+               QStringLiteral("The brand database is damaged: the table %1 has no column %2.")
+                   .arg(t.name, c.name));
       return false;
     }
   }

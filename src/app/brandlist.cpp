@@ -51,8 +51,10 @@ void DrawSieve(QPainter& p, QPointF centre, double radius, const QColor& rim) {
   p.setPen(QPen(QColor(0x7a, 0x7a, 0x7a), radius / 40.0));
   const double step = radius / 5.0;
   for (double d = -radius; d <= radius; d += step) {
-    p.drawLine(QPointF(centre.x() + d, centre.y() - radius), QPointF(centre.x() + d, centre.y() + radius));
-    p.drawLine(QPointF(centre.x() - radius, centre.y() + d), QPointF(centre.x() + radius, centre.y() + d));
+    p.drawLine(QPointF(centre.x() + d, centre.y() - radius),
+               QPointF(centre.x() + d, centre.y() + radius));
+    p.drawLine(QPointF(centre.x() - radius, centre.y() + d),
+               QPointF(centre.x() + radius, centre.y() + d));
   }
   p.restore();
   p.setBrush(Qt::NoBrush);

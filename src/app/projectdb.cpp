@@ -23,60 +23,104 @@ QVector<Column> Cols(std::initializer_list<std::pair<const char*, int>> list) {
 }
 
 QVector<Column> CompactionColumns(const QString& p) {
-  QVector<Column> c = Cols({{"ID", 10},    {"date", 10},  {"soil", 20},  {"test", 50},
-                            {"check", 50}, {"height", 10}, {"dia", 10},  {"blow", 10},
-                            {"layer", 10}, {"wt", 10},    {"can", 5},    {"wcanw", 10},
-                            {"wcand", 10}, {"wcan", 10},  {"awc", 5},    {"wsm", 10},
-                            {"wm", 10},    {"omc", 10},   {"mdd", 10},   {"gs", 10}});
+  QVector<Column> c =
+      Cols({{"ID", 10},     {"date", 10},  {"soil", 20},  {"test", 50},  {"check", 50},
+            {"height", 10}, {"dia", 10},   {"blow", 10},  {"layer", 10}, {"wt", 10},
+            {"can", 5},     {"wcanw", 10}, {"wcand", 10}, {"wcan", 10},  {"awc", 5},
+            {"wsm", 10},    {"wm", 10},    {"omc", 10},   {"mdd", 10},   {"gs", 10}});
   for (Column& col : c) col.name.prepend(p);
   return c;
 }
 
 QVector<Column> DensityColumns() {
-  return Cols({{"den_ID", 10},    {"den_date", 10},  {"den_soil", 20},  {"den_pos", 100},
+  return Cols({{"den_ID", 10},    {"den_date", 10},  {"den_soil", 20},   {"den_pos", 100},
                {"den_test", 50},  {"den_check", 50}, {"den_height", 10}, {"den_dia", 10},
-               {"den_imsjc", 10}, {"den_fmsjc", 10}, {"den_mem", 10},   {"den_mms", 10},
-               {"den_mmsp", 10},  {"den_mp", 10},    {"den_imsj", 10},  {"den_fmsj", 10},
-               {"den_mwsc", 10},  {"den_mdsc", 10},  {"den_mc", 10},    {"den_mdd", 10},
+               {"den_imsjc", 10}, {"den_fmsjc", 10}, {"den_mem", 10},    {"den_mms", 10},
+               {"den_mmsp", 10},  {"den_mp", 10},    {"den_imsj", 10},   {"den_fmsj", 10},
+               {"den_mwsc", 10},  {"den_mdsc", 10},  {"den_mc", 10},     {"den_mdd", 10},
                {"den_comp", 10}});
 }
 
 QVector<Column> SpecificGravityColumns() {
-  return Cols({{"spc_ID", 10},     {"spc_date", 10},   {"spc_soil", 20},  {"spc_test", 50},
-               {"spc_check", 50},  {"spc_temp1", 10},  {"spc_fwater", 10}, {"spc_temp2", 10},
-               {"spc_swsoil", 10}, {"spc_can", 10},    {"spc_dscan", 10}, {"spc_wcan", 10},
+  return Cols({{"spc_ID", 10},
+               {"spc_date", 10},
+               {"spc_soil", 20},
+               {"spc_test", 50},
+               {"spc_check", 50},
+               {"spc_temp1", 10},
+               {"spc_fwater", 10},
+               {"spc_temp2", 10},
+               {"spc_swsoil", 10},
+               {"spc_can", 10},
+               {"spc_dscan", 10},
+               {"spc_wcan", 10},
                {"spc_gs", 10}});
 }
 
 QVector<Column> AtterbergColumns() {
-  return Cols({{"att_ID", 10},     {"att_date", 10},   {"att_soil", 20},   {"att_test", 50},
-               {"att_check", 50},  {"att_blows", 10},  {"att_wscan1", 10}, {"att_dscan1", 10},
-               {"att_wcan1", 10},  {"att_wscan2", 10}, {"att_dscan2", 10}, {"att_wcan2", 10},
-               {"att_LL", 10},     {"att_PL", 10},     {"att_PI", 10},     {"att_FI", 10}});
+  return Cols({{"att_ID", 10},
+               {"att_date", 10},
+               {"att_soil", 20},
+               {"att_test", 50},
+               {"att_check", 50},
+               {"att_blows", 10},
+               {"att_wscan1", 10},
+               {"att_dscan1", 10},
+               {"att_wcan1", 10},
+               {"att_wscan2", 10},
+               {"att_dscan2", 10},
+               {"att_wcan2", 10},
+               {"att_LL", 10},
+               {"att_PL", 10},
+               {"att_PI", 10},
+               {"att_FI", 10}});
 }
 
 QVector<Column> SieveColumns() {
-  return Cols({{"sie_ID", 10},    {"sie_date", 10}, {"sie_soil", 20}, {"sie_test", 50},
-               {"sie_check", 50}, {"sie_pwash", 10}, {"sie_mos", 10}, {"sie_maw", 10},
-               {"sie_mlw", 10},   {"sie_sn", 15},   {"sie_so", 10},   {"sie_ms", 10},
-               {"sie_mss", 10},   {"sie_LL", 10},   {"sie_PL", 10}});
+  return Cols({{"sie_ID", 10},
+               {"sie_date", 10},
+               {"sie_soil", 20},
+               {"sie_test", 50},
+               {"sie_check", 50},
+               {"sie_pwash", 10},
+               {"sie_mos", 10},
+               {"sie_maw", 10},
+               {"sie_mlw", 10},
+               {"sie_sn", 15},
+               {"sie_so", 10},
+               {"sie_ms", 10},
+               {"sie_mss", 10},
+               {"sie_LL", 10},
+               {"sie_PL", 10}});
 }
 
 QVector<Column> CbrColumns() {
-  return Cols({{"cbr_ID", 10},    {"cbr_date", 10},  {"cbr_soil", 20},  {"cbr_test", 50},
-               {"cbr_check", 50}, {"cbr_typ", 10},   {"cbr_mcan", 10},  {"cbr_wcanw", 10},
-               {"cbr_wcand", 10}, {"cbr_wcan", 10},  {"cbr_nb", 15},    {"cbr_dm", 10},
-               {"cbr_hs", 10},    {"cbr_wms", 10},   {"cbr_wm", 10},    {"cbr_sd", 20},
-               {"cbr_st", 10},    {"cbr_set", 10},   {"cbr_s1", 10},    {"cbr_s2", 10},
-               {"cbr_s3", 10},    {"cbr_k", 10},     {"cbr_sur", 10},   {"cbr_pen", 10},
+  return Cols({{"cbr_ID", 10},    {"cbr_date", 10},  {"cbr_soil", 20}, {"cbr_test", 50},
+               {"cbr_check", 50}, {"cbr_typ", 10},   {"cbr_mcan", 10}, {"cbr_wcanw", 10},
+               {"cbr_wcand", 10}, {"cbr_wcan", 10},  {"cbr_nb", 15},   {"cbr_dm", 10},
+               {"cbr_hs", 10},    {"cbr_wms", 10},   {"cbr_wm", 10},   {"cbr_sd", 20},
+               {"cbr_st", 10},    {"cbr_set", 10},   {"cbr_s1", 10},   {"cbr_s2", 10},
+               {"cbr_s3", 10},    {"cbr_k", 10},     {"cbr_sur", 10},  {"cbr_pen", 10},
                {"cbr_read1", 10}, {"cbr_read2", 10}, {"cbr_read3", 10}});
 }
 
 QVector<Column> SummaryColumns() {
-  return Cols({{"sum_ID", 10},     {"sum_LL", 10},     {"sum_PL", 10},       {"sum_PI", 10},
-               {"sum_gravel", 10}, {"sum_sand", 10},   {"sum_finer", 10},    {"sum_USCS", 20},
-               {"sum_AASHTO", 20}, {"sum_Gs", 10},     {"sum_omcS", 10},     {"sum_mddS", 10},
-               {"sum_omcM", 10},   {"sum_mddM", 10},   {"sum_CBR", 10},      {"sum_swelling", 10},
+  return Cols({{"sum_ID", 10},
+               {"sum_LL", 10},
+               {"sum_PL", 10},
+               {"sum_PI", 10},
+               {"sum_gravel", 10},
+               {"sum_sand", 10},
+               {"sum_finer", 10},
+               {"sum_USCS", 20},
+               {"sum_AASHTO", 20},
+               {"sum_Gs", 10},
+               {"sum_omcS", 10},
+               {"sum_mddS", 10},
+               {"sum_omcM", 10},
+               {"sum_mddM", 10},
+               {"sum_CBR", 10},
+               {"sum_swelling", 10},
                {"sum_compaction", 10}});
 }
 
@@ -212,11 +256,11 @@ bool WriteHead(db::Connection& conn, const HeadFields& head, QString* error) {
     const QString c = QString::fromLatin1(column);
     return FieldValue{c, value, HeadCaption(c)};
   };
-  return UpdateRecord(conn, QStringLiteral("HEAD"), 1,
-                      {field("project_client", head.client), field("project_name", head.name),
-                       field("project_location", head.location),
-                       field("project_number", head.number)},
-                      error);
+  return UpdateRecord(
+      conn, QStringLiteral("HEAD"), 1,
+      {field("project_client", head.client), field("project_name", head.name),
+       field("project_location", head.location), field("project_number", head.number)},
+      error);
 }
 
 bool WriteHead(const QString& path, const HeadFields& head, QString* error) {

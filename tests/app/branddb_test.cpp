@@ -1,9 +1,10 @@
+#include "app/branddb.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "app/branddb.h"
 #include "app/dbconnect.h"
 #include "common/programfolder.h"
 #include "common/records.h"
@@ -26,13 +27,24 @@ TEST(BrandRules, PositionsAreTrimmedAndComparedExactly) {
       {"fresh file", {}, {}, {}, ""},
       {"blanks around name and position",
        {{0, {"  Somchai  ", " Tester "}}, {6, {"  Malee ", "  Approver  "}}},
-       {"Somchai"}, {}, "Malee"},
-      {"case matters", {{1, {"A", "tester"}}, {2, {"B", "CHECKER"}}, {3, {"C", "approver"}}},
-       {}, {}, ""},
+       {"Somchai"},
+       {},
+       "Malee"},
+      {"case matters",
+       {{1, {"A", "tester"}}, {2, {"B", "CHECKER"}}, {3, {"C", "approver"}}},
+       {},
+       {},
+       ""},
       {"a further character gives no role",
-       {{1, {"A", "Tester."}}, {2, {"B", "Checker2"}}, {3, {"C", "Approver s"}}}, {}, {}, ""},
+       {{1, {"A", "Tester."}}, {2, {"B", "Checker2"}}, {3, {"C", "Approver s"}}},
+       {},
+       {},
+       ""},
       {"two approvers: the first",
-       {{2, {"First", "Approver"}}, {8, {"Second", " Approver "}}}, {}, {}, "First"},
+       {{2, {"First", "Approver"}}, {8, {"Second", " Approver "}}},
+       {},
+       {},
+       "First"},
       {"row order kept, empty names skipped",
        {{0, {"Wanchai", "Checker"}},
         {3, {"Anong", "Tester"}},
@@ -40,7 +52,9 @@ TEST(BrandRules, PositionsAreTrimmedAndComparedExactly) {
         {5, {"", "Checker"}},
         {9, {"Bunmee", "Tester"}},
         {14, {"Chai", "Checker"}}},
-       {"Anong", "Bunmee"}, {"Wanchai", "Chai"}, ""},
+       {"Anong", "Bunmee"},
+       {"Wanchai", "Chai"},
+       ""},
       {"apostrophes in names", {{0, {"O'Brien", "Tester"}}}, {"O'Brien"}, {}, ""},
   };
   for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "app/brandlist.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include "app/branddb.h"
-#include "app/brandlist.h"
 #include "app/dbconnect.h"
 #include "common/programfolder.h"
 #include "support/testsupport.h"

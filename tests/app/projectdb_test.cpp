@@ -1,3 +1,5 @@
+#include "app/projectdb.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "app/dbconnect.h"
-#include "app/projectdb.h"
 #include "common/records.h"
 #include "common/state.h"
 
@@ -53,14 +54,22 @@ TEST(ProjectTables, SixteenTablesInCreationOrder) {
     const char* id;
     int rows;
     int columns;
-  } expected[] = {{"HEAD", "", 1, 4},           {"STDSOIL", "std_ID", 6, 20},
-                  {"MODSOIL", "mod_ID", 6, 20}, {"DENSOIL", "den_ID", 6, 21},
-                  {"SPCSOIL", "spc_ID", 7, 13}, {"ATTSOIL", "att_ID", 5, 16},
-                  {"SIESOIL", "sie_ID", 10, 15}, {"CBRSOIL", "cbr_ID", 20, 27},
-                  {"STDCRUSH", "std_ID", 6, 20}, {"MODCRUSH", "mod_ID", 6, 20},
-                  {"DENCRUSH", "den_ID", 6, 21}, {"CBRCRUSH", "cbr_ID", 20, 27},
-                  {"SPCCRUSH", "spc_ID", 7, 13}, {"ATTCRUSH", "att_ID", 5, 16},
-                  {"SIECRUSH", "sie_ID", 10, 15}, {"SUMMARY", "sum_ID", 2, 17}};
+  } expected[] = {{"HEAD", "", 1, 4},
+                  {"STDSOIL", "std_ID", 6, 20},
+                  {"MODSOIL", "mod_ID", 6, 20},
+                  {"DENSOIL", "den_ID", 6, 21},
+                  {"SPCSOIL", "spc_ID", 7, 13},
+                  {"ATTSOIL", "att_ID", 5, 16},
+                  {"SIESOIL", "sie_ID", 10, 15},
+                  {"CBRSOIL", "cbr_ID", 20, 27},
+                  {"STDCRUSH", "std_ID", 6, 20},
+                  {"MODCRUSH", "mod_ID", 6, 20},
+                  {"DENCRUSH", "den_ID", 6, 21},
+                  {"CBRCRUSH", "cbr_ID", 20, 27},
+                  {"SPCCRUSH", "spc_ID", 7, 13},
+                  {"ATTCRUSH", "att_ID", 5, 16},
+                  {"SIECRUSH", "sie_ID", 10, 15},
+                  {"SUMMARY", "sum_ID", 2, 17}};
   const auto& tables = projectdb::Tables();
   ASSERT_EQ(tables.size(), 16);
   int seeds = 0;
@@ -84,17 +93,17 @@ TEST(ProjectTables, SizesThatDifferFromTen) {
     const char* column;
     int size;
   } sizes[] = {
-      {"HEAD", "project_client", 100}, {"HEAD", "project_name", 100},
+      {"HEAD", "project_client", 100},   {"HEAD", "project_name", 100},
       {"HEAD", "project_location", 150}, {"HEAD", "project_number", 10},
-      {"STDSOIL", "std_soil", 20},     {"STDSOIL", "std_test", 50},
-      {"STDSOIL", "std_check", 50},    {"STDSOIL", "std_can", 5},
-      {"STDSOIL", "std_awc", 5},       {"MODCRUSH", "mod_can", 5},
-      {"MODCRUSH", "MOD_AWC", 5},      {"DENSOIL", "den_pos", 100},
-      {"SPCSOIL", "spc_check", 50},    {"SPCSOIL", "spc_can", 10},
-      {"ATTSOIL", "att_FI", 10},       {"SIESOIL", "sie_sn", 15},
-      {"CBRSOIL", "cbr_nb", 15},       {"CBRSOIL", "cbr_sd", 20},
-      {"CBRCRUSH", "cbr_read3", 10},   {"SUMMARY", "sum_USCS", 20},
-      {"SUMMARY", "sum_AASHTO", 20},   {"summary", "sum_compaction", 10},
+      {"STDSOIL", "std_soil", 20},       {"STDSOIL", "std_test", 50},
+      {"STDSOIL", "std_check", 50},      {"STDSOIL", "std_can", 5},
+      {"STDSOIL", "std_awc", 5},         {"MODCRUSH", "mod_can", 5},
+      {"MODCRUSH", "MOD_AWC", 5},        {"DENSOIL", "den_pos", 100},
+      {"SPCSOIL", "spc_check", 50},      {"SPCSOIL", "spc_can", 10},
+      {"ATTSOIL", "att_FI", 10},         {"SIESOIL", "sie_sn", 15},
+      {"CBRSOIL", "cbr_nb", 15},         {"CBRSOIL", "cbr_sd", 20},
+      {"CBRCRUSH", "cbr_read3", 10},     {"SUMMARY", "sum_USCS", 20},
+      {"SUMMARY", "sum_AASHTO", 20},     {"summary", "sum_compaction", 10},
   };
   for (const Size& s : sizes) {
     const projectdb::TableDef* t = projectdb::FindTable(s.table);
@@ -276,10 +285,8 @@ TEST_F(ProjectDbTest, UpdateRecordChangesOneRowByItsRecordText) {
   db::Connection conn;
   QString error;
   ASSERT_TRUE(OpenProjectDb(conn, file_, &error));
-  ASSERT_TRUE(projectdb::UpdateRecord(conn, "stdsoil", 3,
-                                      {{"std_can", "C'7"}, {"STD_WCANW", "123.45"},
-                                       {"std_date", ""}},
-                                      &error))
+  ASSERT_TRUE(projectdb::UpdateRecord(
+      conn, "stdsoil", 3, {{"std_can", "C'7"}, {"STD_WCANW", "123.45"}, {"std_date", ""}}, &error))
       << error.toStdString();
   conn.close();
   const db::Recordset rs = read("STDSOIL");
@@ -297,9 +304,8 @@ TEST_F(ProjectDbTest, UpdateRecordRefusals) {
   QString error;
   ASSERT_TRUE(OpenProjectDb(conn, file_, &error));
   // Over-long: named by the caption when given, else by the column.
-  EXPECT_FALSE(projectdb::UpdateRecord(conn, "STDSOIL", 1,
-                                       {{"std_date", "01/01/2024"}, {"std_can", "123456"}},
-                                       &error));
+  EXPECT_FALSE(projectdb::UpdateRecord(
+      conn, "STDSOIL", 1, {{"std_date", "01/01/2024"}, {"std_can", "123456"}}, &error));
   EXPECT_EQ(error, "std_can is longer than 5 characters");
   EXPECT_FALSE(projectdb::UpdateRecord(
       conn, "STDSOIL", 1, {{"std_awc", "12.345", "Assumed Water Content, (%)"}}, &error));

@@ -71,11 +71,11 @@ QString Connection::describe(const QString& what) const {
 bool Connection::openHandle(const QString& path, QString* error) {
   sqlite3* handle = nullptr;
   // No SQLITE_OPEN_CREATE: a missing file is an error, never a new file.
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
-                                 SQLITE_OPEN_READWRITE, nullptr);
+  const int rc =
+      sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
-    const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                               : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString msg =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (handle) sqlite3_close_v2(handle);
     SetError(error, QStringLiteral("Cannot open %1: %2").arg(path, msg));
     return false;
@@ -219,8 +219,7 @@ bool Connection::query(const QString& sql, const QStringList& params, Recordset*
   }
   const int ncol = sqlite3_column_count(stmt.get());
   QStringList columns;
-  for (int c = 0; c < ncol; ++c)
-    columns << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
+  for (int c = 0; c < ncol; ++c) columns << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
   QVector<QStringList> rows;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {

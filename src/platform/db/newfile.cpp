@@ -50,8 +50,9 @@ bool CreateDatabaseFile(const QString& path, const Builder& build, QString* erro
     QTemporaryFile temp(folder.filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(target.fileName())));
     temp.setAutoRemove(false);
     if (!temp.open()) {
-      SetError(error, QStringLiteral("Cannot create a file in %1: %2")
-                          .arg(folder.path(), temp.errorString()));
+      SetError(
+          error,
+          QStringLiteral("Cannot create a file in %1: %2").arg(folder.path(), temp.errorString()));
       return false;
     }
     tempPath = temp.fileName();
@@ -64,7 +65,8 @@ bool CreateDatabaseFile(const QString& path, const Builder& build, QString* erro
     Transaction tx(conn);
     if (!tx.begin(error)) return false;
     if (!build(conn, error)) {
-      if (error && error->isEmpty()) *error = QStringLiteral("Cannot fill the new file %1.").arg(path);
+      if (error && error->isEmpty())
+        *error = QStringLiteral("Cannot fill the new file %1.").arg(path);
       return false;
     }
     if (!tx.commit(error)) return false;

@@ -1,10 +1,11 @@
+#include "platform/db/connection.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/db/connection.h"
 #include "platform/db/schema.h"
 
 namespace {
@@ -31,8 +32,7 @@ class ConnectionTest : public ::testing::Test {
   void makeTable(db::Connection& conn) {
     QString error;
     ASSERT_TRUE(conn.create(path("t.db"), &error)) << error.toStdString();
-    ASSERT_TRUE(conn.execute(
-        db::CreateTableSql("t", {{"id", 10}, {"name", 5}}), &error))
+    ASSERT_TRUE(conn.execute(db::CreateTableSql("t", {{"id", 10}, {"name", 5}}), &error))
         << error.toStdString();
   }
   QTemporaryDir dir_;
@@ -101,8 +101,8 @@ TEST_F(ConnectionTest, ValuesAreBoundTextEmptyIsNotNull) {
   ASSERT_TRUE(conn.execute("INSERT INTO t(id, name) VALUES(?1, ?2)", {" 2", QString()}, &error));
   ASSERT_TRUE(conn.execute("INSERT INTO t(id) VALUES(?1)", {hostile.left(10)}, &error));
   db::Recordset rs;
-  ASSERT_TRUE(conn.query("SELECT typeof(name) AS kind, name FROM t ORDER BY rowid", {}, &rs,
-                         &error));
+  ASSERT_TRUE(
+      conn.query("SELECT typeof(name) AS kind, name FROM t ORDER BY rowid", {}, &rs, &error));
   ASSERT_EQ(rs.rowCount(), 3);
   EXPECT_EQ(rs.value(0, "kind"), "text");  // "" is empty text
   EXPECT_EQ(rs.value(1, "kind"), "text");  // so is a null QString

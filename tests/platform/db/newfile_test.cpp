@@ -1,10 +1,10 @@
+#include "platform/db/newfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "platform/db/newfile.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "platform/db/schema.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "platform/db/connection.h"
-#include "platform/db/schema.h"
 
 namespace {
 
@@ -37,13 +38,14 @@ TEST(Schema, CheckedLengthAgreesWithTheFile) {
   QString error;
   ASSERT_TRUE(conn.create(dir.filePath("t.db"), &error));
   ASSERT_TRUE(conn.execute(db::CreateTableSql("t", {{"v", 5}}), &error));
-  const QString thai = QString::fromUtf8("ดินเหนียว");  // 9 characters
+  const QString thai = QString::fromUtf8("ดินเหนียว");            // 9 characters
   const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\x8D");  // one character, two UTF-16 units
   struct Case {
     QString value;
     int length;
-  } cases[] = {{"abcde", 5}, {"abcdef", 6}, {thai.left(5), 5}, {thai, 9},
-               {emoji.repeated(5), 5}, {emoji.repeated(6), 6}, {"", 0}};
+  } cases[] = {{"abcde", 5}, {"abcdef", 6},          {thai.left(5), 5},
+               {thai, 9},    {emoji.repeated(5), 5}, {emoji.repeated(6), 6},
+               {"", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(db::TextLength(c.value), c.length) << c.value.toStdString();
     const bool fits = db::LengthError("v", c.value, 5).isEmpty();
