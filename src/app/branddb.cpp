@@ -4,7 +4,6 @@
 #include "common/records.h"
 #include "common/state.h"
 #include "platform/db/newfile.h"
-#include "platform/db/schema.h"
 
 namespace branddb {
 namespace {
@@ -23,22 +22,6 @@ QString TrimBlanks(const QString& s) {
 
 const projectdb::TableDef& LogoTable() { return Tables().at(0); }
 const projectdb::TableDef& PersonTable() { return Tables().at(1); }
-
-bool Build(db::Connection& conn, QString* error) {
-  for (const projectdb::TableDef& t : Tables()) {
-    QVector<db::ColumnDef> cols;
-    for (const projectdb::Column& c : t.columns) cols.push_back({c.name, c.size});
-    if (!conn.execute(db::CreateTableSql(t.name, cols), error)) return false;
-    const QString insert = db::InsertSql(t.name, cols);
-    for (int r = 1; r <= t.seedRows; ++r) {
-      QStringList values;
-      for (const projectdb::Column& c : t.columns)
-        values << (c.name == t.idColumn ? RecordText(r) : kBlankValue);
-      if (!conn.execute(insert, values, error)) return false;
-    }
-  }
-  return true;
-}
 
 bool ReadBrandTable(db::Connection& conn, const projectdb::TableDef& t, db::Recordset* rs,
                     QString* error) {
@@ -86,7 +69,12 @@ const QVector<projectdb::TableDef>& Tables() {
 }
 
 bool CreateBrandDb(const QString& path, QString* error) {
-  return db::CreateDatabaseFile(path, Build, error);
+  return db::CreateDatabaseFile(
+      path,
+      [](db::Connection& conn, QString* err) {
+        return projectdb::CreateSeededTables(conn, Tables(), err);
+      },
+      error);
 }
 
 bool ReadLogoNames(LogoNames* out, QString* error) {

@@ -159,23 +159,6 @@ QVector<db::ColumnDef> ToDb(const QVector<Column>& cols) {
   return out;
 }
 
-// Creates every table and its seed rows: the record text in the ID column,
-// the blank value everywhere else.
-bool BuildTables(db::Connection& conn, const QVector<TableDef>& tables, QString* error) {
-  for (const TableDef& t : tables) {
-    const QVector<db::ColumnDef> cols = ToDb(t.columns);
-    if (!conn.execute(db::CreateTableSql(t.name, cols), error)) return false;
-    const QString insert = db::InsertSql(t.name, cols);
-    for (int r = 1; r <= t.seedRows; ++r) {
-      QStringList values;
-      for (const Column& c : t.columns)
-        values << (c.name == t.idColumn ? RecordText(r) : kBlankValue);
-      if (!conn.execute(insert, values, error)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 const QVector<TableDef>& Tables() {
@@ -195,9 +178,26 @@ const Column* FindColumn(const TableDef& table, const QString& column) {
   return nullptr;
 }
 
+bool CreateSeededTables(db::Connection& conn, const QVector<TableDef>& tables, QString* error) {
+  for (const TableDef& t : tables) {
+    const QVector<db::ColumnDef> cols = ToDb(t.columns);
+    if (!conn.execute(db::CreateTableSql(t.name, cols), error)) return false;
+    db::Statement insert;
+    if (!insert.prepare(conn, db::InsertSql(t.name, cols), error)) return false;
+    for (int r = 1; r <= t.seedRows; ++r) {
+      QStringList values;
+      for (const Column& c : t.columns)
+        values << (c.name == t.idColumn ? RecordText(r) : kBlankValue);
+      if (!insert.run(values, error)) return false;
+    }
+  }
+  return true;
+}
+
 bool CreateProjectFile(const QString& path, QString* error) {
   return db::CreateDatabaseFile(
-      path, [](db::Connection& conn, QString* err) { return BuildTables(conn, Tables(), err); },
+      path,
+      [](db::Connection& conn, QString* err) { return CreateSeededTables(conn, Tables(), err); },
       error);
 }
 

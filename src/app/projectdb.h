@@ -27,6 +27,10 @@ const TableDef* FindTable(const QString& name);  // case-insensitive
 // The column of a table, case-insensitive; nullptr when it has none.
 const Column* FindColumn(const TableDef& table, const QString& column);
 
+// Creates each table on `conn` with its seed rows: the record texts " 1",
+// " 2", ... in the ID column and the blank value in every other column.
+bool CreateSeededTables(db::Connection& conn, const QVector<TableDef>& tables, QString* error);
+
 // Makes a complete project file at `path` (never replaces an existing file;
 // builds under a temporary name and renames on success).
 bool CreateProjectFile(const QString& path, QString* error);

@@ -149,48 +149,10 @@ bool Connection::create(const QString& path, QString* error) {
 bool Connection::execute(const QString& sql, const QStringList& params, QString* error,
                          int* changes) {
   if (changes) *changes = 0;
-  if (!db_) {
-    SetError(error, QStringLiteral("The database is not open."));
-    return false;
-  }
-  const QByteArray text = sql.toUtf8();
-  Stmt stmt;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), stmt.out(), &tail) != SQLITE_OK) {
-    SetError(error, describe(QString()));
-    return false;
-  }
-  if (tail && QByteArray(tail).trimmed().size() > 0) {
-    SetError(error, QStringLiteral("Only one statement may be run at a time."));
-    return false;
-  }
-  if (!stmt.get()) return true;  // an empty statement
-  const int expected = sqlite3_bind_parameter_count(stmt.get());
-  if (expected != params.size()) {
-    SetError(error, QStringLiteral("The statement takes %1 values, %2 were given.")
-                        .arg(expected)
-                        .arg(params.size()));
-    return false;
-  }
-  for (int i = 0; i < params.size(); ++i) {
-    const QByteArray v = params[i].toUtf8();
-    // constData() of an empty array is "", never null: "" binds as empty text.
-    if (sqlite3_bind_text(stmt.get(), i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK) {
-      SetError(error, describe(QString()));
-      return false;
-    }
-  }
-  int rc;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-  }
-  if (rc != SQLITE_DONE) {
-    const QString msg = describe(QString());
-    SetError(error, (rc & 0xff) == SQLITE_CONSTRAINT ? ExplainConstraint(msg) : msg);
-    return false;
-  }
-  if (changes) *changes = sqlite3_changes(db_);
-  return true;
+  Statement stmt;
+  if (!stmt.prepare(*this, sql, error)) return false;
+  if (!stmt.isPrepared()) return true;  // an empty statement
+  return stmt.run(params, error, changes);
 }
 
 bool Connection::query(const QString& sql, const QStringList& params, Recordset* out,
@@ -271,6 +233,88 @@ int Connection::rowCount(const QString& table, QString* error) {
   if (!query(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table)), {}, &rs, error))
     return -1;
   return rs.value(0, 0).toInt();
+}
+
+Statement::~Statement() { finalize(); }
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    finalize();
+    db_ = std::exchange(other.db_, nullptr);
+    stmt_ = std::exchange(other.stmt_, nullptr);
+  }
+  return *this;
+}
+
+void Statement::finalize() {
+  sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+  db_ = nullptr;
+}
+
+bool Statement::prepare(Connection& conn, const QString& sql, QString* error) {
+  finalize();
+  if (!conn.handle()) {
+    SetError(error, QStringLiteral("The database is not open."));
+    return false;
+  }
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(conn.handle(), text.constData(), int(text.size()), &stmt, &tail) !=
+      SQLITE_OK) {
+    SetError(error, QString::fromUtf8(sqlite3_errmsg(conn.handle())));
+    return false;
+  }
+  if (tail && QByteArray(tail).trimmed().size() > 0) {
+    sqlite3_finalize(stmt);
+    SetError(error, QStringLiteral("Only one statement may be run at a time."));
+    return false;
+  }
+  db_ = conn.handle();
+  stmt_ = stmt;  // null for an empty statement
+  return true;
+}
+
+bool Statement::run(const QStringList& params, QString* error, int* changes) {
+  if (changes) *changes = 0;
+  if (!stmt_) {
+    SetError(error, QStringLiteral("No statement was prepared."));
+    return false;
+  }
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  const int expected = sqlite3_bind_parameter_count(stmt_);
+  if (expected != params.size()) {
+    SetError(error, QStringLiteral("The statement takes %1 values, %2 were given.")
+                        .arg(expected)
+                        .arg(params.size()));
+    return false;
+  }
+  for (int i = 0; i < params.size(); ++i) {
+    const QByteArray v = params[i].toUtf8();
+    // constData() of an empty array is "", never null: "" binds as empty text.
+    if (sqlite3_bind_text(stmt_, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+      SetError(error, QString::fromUtf8(sqlite3_errmsg(db_)));
+      return false;
+    }
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt_);
+    SetError(error, (rc & 0xff) == SQLITE_CONSTRAINT ? ExplainConstraint(msg) : msg);
+    return false;
+  }
+  if (changes) *changes = sqlite3_changes(db_);
+  sqlite3_reset(stmt_);
+  return true;
 }
 
 Transaction::~Transaction() { rollback(); }

@@ -12,6 +12,7 @@
 #include "platform/db/recordset.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -62,6 +63,31 @@ class Connection {
 
   sqlite3* db_ = nullptr;
   QString path_;
+};
+
+// One prepared statement, run as often as needed with new values: the
+// cheaper way to write many rows with the same statement. It must not
+// outlive its connection.
+class Statement {
+ public:
+  Statement() = default;
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // Prepares exactly one statement on an open connection.
+  bool prepare(Connection& conn, const QString& sql, QString* error);
+  bool isPrepared() const { return stmt_ != nullptr; }
+  // Binds `params` to ?1, ?2, ... (as text, "" as empty text) and runs the
+  // statement to its end. `changes` as for Connection::execute.
+  bool run(const QStringList& params, QString* error, int* changes = nullptr);
+
+ private:
+  void finalize();
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
 };
 
 // A transaction on one connection: all its statements take effect or none.

@@ -206,6 +206,31 @@ TEST_F(ConnectionTest, TransactionCommitsOrRollsBackEverything) {
   EXPECT_TRUE(again.commit(&error));
 }
 
+TEST_F(ConnectionTest, APreparedStatementRunsAgainWithNewValues) {
+  db::Connection conn;
+  makeTable(conn);
+  QString error;
+  db::Statement insert;
+  ASSERT_TRUE(insert.prepare(conn, "INSERT INTO t(id, name) VALUES(?1, ?2)", &error));
+  int changes = 0;
+  EXPECT_TRUE(insert.run({" 1", "a"}, &error, &changes));
+  EXPECT_EQ(changes, 1);
+  // A refused run leaves the statement usable.
+  EXPECT_FALSE(insert.run({" 2", "toolong"}, &error));
+  EXPECT_EQ(error, "name is longer than 5 characters");
+  EXPECT_FALSE(insert.run({" 2"}, &error));
+  EXPECT_TRUE(insert.run({" 2", ""}, &error)) << error.toStdString();
+  db::Recordset rs;
+  ASSERT_TRUE(conn.selectAll("t", &rs, &error));
+  ASSERT_EQ(rs.rowCount(), 2);
+  EXPECT_EQ(rs.value(1, "id"), " 2");
+  EXPECT_EQ(rs.value(1, "name"), "");
+
+  db::Statement bad;
+  EXPECT_FALSE(bad.prepare(conn, "INSERT INTO nowhere VALUES(?1)", &error));
+  EXPECT_FALSE(bad.run({"x"}, &error));
+}
+
 TEST_F(ConnectionTest, MovingAConnectionClosesTheOldOne) {
   db::Connection a;
   makeTable(a);
