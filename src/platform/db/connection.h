@@ -1,7 +1,7 @@
 #pragma once
-// A connection to one database file on SQLite, in the manner of the old
-// desktop database engine: every column is text, every value enters a
-// statement as a bound parameter, a query result is a static copy of its rows.
+// A connection to one SQLite database file: every column is text, every
+// value enters a statement as a bound parameter, a query result is a static
+// copy of its rows.
 //
 // Opening never creates a file; a file that is not a database is refused.
 // The connection closes when the object goes away.

@@ -26,7 +26,7 @@ class Recordset {
   QString value(int row, int column) const;
   const QStringList& row(int r) const { return rows_.at(r); }
 
-  // A cursor in the manner of the old record sets: starts on the first row.
+  // A cursor over the rows: starts on the first row.
   bool eof() const { return cursor_ >= rowCount(); }
   void moveFirst() { cursor_ = 0; }
   void moveNext() {
