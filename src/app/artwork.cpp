@@ -373,6 +373,9 @@ void DrawLogo(QPainter& p) {
   p.drawPath(frame);
 }
 
+// The tests in toolbar order.
+constexpr const char* kTestStems[] = {"mnuAtt", "mnuSei", "mnuSpe", "mnuStd", "mnuMod", "mnuCBR", "mnuDen"};
+
 QFont Font(const QString& family, int pixelSize, bool bold = false) {
   QFont f(family);
   f.setPixelSize(pixelSize);
@@ -476,9 +479,8 @@ QPixmap SplashPicture() {
              QStringLiteral("โปรแกรมบันทึกผลการทดสอบดินและหินคลุก"));
 
   // The seven tests along the line.
-  const char* stems[] = {"mnuAtt", "mnuSei", "mnuSpe", "mnuStd", "mnuMod", "mnuCBR", "mnuDen"};
   int x = 34;
-  for (const char* stem : stems) {
+  for (const char* stem : kTestStems) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 36));
     p.drawRoundedRect(QRect(x - 4, 176, 48, 48), 8, 8);
@@ -521,13 +523,12 @@ QPixmap AboutTestsPicture() {
   pm.fill(QColor(246, 248, 252));
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const char* stems[] = {"mnuAtt", "mnuSei", "mnuSpe", "mnuStd", "mnuMod", "mnuCBR", "mnuDen"};
   const char* names[] = {"Atterberg", "Sieve", "Gs", "Std.", "Mod.", "CBR", "Density"};
   const int cell = kW / 7;
   p.setFont(Font(QStringLiteral("Liberation Sans"), 11));
   for (int i = 0; i < 7; ++i) {
     const int x = i * cell;
-    p.drawPixmap(x + (cell - 40) / 2, 10, TestIcon(QString::fromLatin1(stems[i])).pixmap(40, 40));
+    p.drawPixmap(x + (cell - 40) / 2, 10, TestIcon(QString::fromLatin1(kTestStems[i])).pixmap(40, 40));
     p.setPen(QColor(40, 48, 64));
     p.drawText(QRect(x, 56, cell, 20), Qt::AlignCenter, QString::fromLatin1(names[i]));
   }

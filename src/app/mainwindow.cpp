@@ -305,10 +305,7 @@ void mdiBack::mnuOpen_Click() {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
     return;
   }
-  gCurrentFile = chosen.path;
-  SetProjectOpen();
-  ShowRecentFile();
-  testwindows::CloseAll();
+  makeCurrent(chosen.path);
 }
 
 void mdiBack::mnuRecent_Click() {
@@ -317,6 +314,10 @@ void mdiBack::mnuRecent_Click() {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
     return;
   }
+  makeCurrent(path);
+}
+
+void mdiBack::makeCurrent(const QString& path) {
   gCurrentFile = path;
   SetProjectOpen();
   ShowRecentFile();

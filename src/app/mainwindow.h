@@ -68,6 +68,8 @@ class mdiBack : public QMainWindow {
   void mnuManual_Click();
   void mnuAbout_Click();
 
+  // A checked project file becomes the current project.
+  void makeCurrent(const QString& path);
   void copyCurrentFile(const QString& dialogTitle, bool switchToCopy);
   void showProjectDialog();
 
