@@ -1,9 +1,30 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "app/appstyle.h"
+#include "app/artwork.h"
+#include "app/mainwindow.h"
+#include "app/splash.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Terrakinex"));
   ApplyApplicationStyle();
-  return 0;
+  QApplication::setWindowIcon(artwork::AppIcon());
+  // The program ends with its main window, not with the last window left.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  auto* splash = new frmTitle;
+  QObject::connect(splash, &frmTitle::finished, &app, [splash] {
+    splash->deleteLater();
+    auto* main = new mdiBack;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(main, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    // Fill the screen also where no window manager maximises it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+  });
+  splash->show();
+  return app.exec();
 }
