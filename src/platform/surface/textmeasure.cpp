@@ -45,6 +45,14 @@ void SizeByCell(QFont& f, double cellTwips) {
 
 }  // namespace
 
+double MeasuredFont::width(const QString& text) const {
+  if (auto it = widths_.constFind(text); it != widths_.constEnd()) return *it;
+  const double w = metrics.horizontalAdvance(text);
+  if (widths_.size() > 4096) widths_.clear();
+  widths_.insert(text, w);
+  return w;
+}
+
 std::shared_ptr<const MeasuredFont> MeasureFont(const FontSpec& spec, double twipsPerPixel) {
   static QHash<QString, std::shared_ptr<const MeasuredFont>> cache;
   const double cellTwips =
@@ -61,7 +69,7 @@ std::shared_ptr<const MeasuredFont> MeasureFont(const FontSpec& spec, double twi
   f.setStrikeOut(spec.strikeout);
   if (cellTwips > 0) SizeByCell(f, cellTwips);
 
-  auto m = std::make_shared<MeasuredFont>(MeasuredFont{f, QFontMetricsF(f, &Reference())});
+  auto m = std::make_shared<MeasuredFont>(f, QFontMetricsF(f, &Reference()));
   m->ascent = m->metrics.ascent();
   const double natural = m->metrics.lineSpacing();
   double pitch = natural;

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -14,13 +15,18 @@
 namespace surface {
 
 struct MeasuredFont {
+  MeasuredFont(const QFont& f, const QFontMetricsF& m) : font(f), metrics(m) {}
+
   QFont font;              // pixel size = size in twips
   QFontMetricsF metrics;   // on the reference, in twips
   double ascent = 0;       // twips
   double lineHeight = 0;   // one line, leading included (TextHeight)
   double baseline = 0;     // from the top of a line to the baseline
 
-  double width(const QString& text) const { return metrics.horizontalAdvance(text); }
+  double width(const QString& text) const;
+
+ private:
+  mutable QHash<QString, double> widths_;  // pages measure the same texts again and again
 };
 
 // The measured font for a font state. twipsPerPixel converts the cell
