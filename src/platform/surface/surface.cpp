@@ -280,9 +280,9 @@ void Surface::prepareShapePen(QPainter* p, const QColor& c) const {
 void Surface::prepareFill(QPainter* p) const { p->setBrush(QBrush(fill_, BrushFor(fillStyle_))); }
 
 void Surface::line(double x1, double y1, double x2, double y2, LineForm form,
-                   std::optional<QColor> color) {
+                   ColorArg color) {
   if (!finite({x1, y1, x2, y2})) return;
-  const QColor c = color.value_or(fore_);
+  const QColor c = color.valueOr(fore_);
   cx_ = x2;
   cy_ = y2;
   if (recording_) {
@@ -323,13 +323,13 @@ void Surface::line(double x1, double y1, double x2, double y2, LineForm form,
   }
 }
 
-void Surface::lineTo(double x2, double y2, LineForm form, std::optional<QColor> color) {
+void Surface::lineTo(double x2, double y2, LineForm form, ColorArg color) {
   line(cx_, cy_, x2, y2, form, color);
 }
 
-void Surface::circle(double x, double y, double radius, std::optional<QColor> color) {
+void Surface::circle(double x, double y, double radius, ColorArg color) {
   if (!finite({x, y, radius})) return;
-  const QColor c = color.value_or(fore_);
+  const QColor c = color.valueOr(fore_);
   cx_ = x;
   cy_ = y;
   const double r = std::abs(radius);
@@ -357,9 +357,9 @@ void Surface::circle(double x, double y, double radius, std::optional<QColor> co
   p->drawEllipse(toDevice(x, y), rpx, rpy);
 }
 
-void Surface::pset(double x, double y, std::optional<QColor> color) {
+void Surface::pset(double x, double y, ColorArg color) {
   if (!finite({x, y})) return;
-  const QColor c = color.value_or(fore_);
+  const QColor c = color.valueOr(fore_);
   cx_ = x;
   cy_ = y;
   if (recording_) {

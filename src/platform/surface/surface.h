@@ -30,6 +30,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/surface/picture.h"
@@ -79,6 +80,25 @@ struct FontSpec {
   int weight = 0;
 
   bool operator==(const FontSpec&) const = default;
+};
+
+// The colour argument of line, circle and pset: a colour, or none for the
+// fore colour. Bare numbers are refused at compile time: the old &HBBGGRR
+// literals go through vb::Color(), never straight into a QColor.
+class ColorArg {
+ public:
+  ColorArg() = default;
+  ColorArg(std::nullopt_t) {}
+  ColorArg(const QColor& c) : color_(c) {}
+  ColorArg(Qt::GlobalColor c) : color_(QColor(c)) {}
+  ColorArg(std::optional<QColor> c) : color_(std::move(c)) {}
+  template <typename T>
+    requires std::is_arithmetic_v<T>
+  ColorArg(T) = delete;
+  QColor valueOr(const QColor& fallback) const { return color_.value_or(fallback); }
+
+ private:
+  std::optional<QColor> color_;
 };
 
 // What a recording surface keeps of each call.
@@ -160,10 +180,12 @@ class Surface {
   // Colours are QColors; write the old &HBBGGRR literals through vb::Color().
   QColor foreColor() const { return fore_; }
   void setForeColor(const QColor& c) { fore_ = c; }
+  void setForeColor(Qt::GlobalColor c) { fore_ = QColor(c); }
   void setForeColor(unsigned) = delete;  // a bare number is ambiguous: use vb::Color
   QColor backColor() const { return back_; }
   QColor fillColor() const { return fill_; }
   void setFillColor(const QColor& c) { fill_ = c; }
+  void setFillColor(Qt::GlobalColor c) { fill_ = QColor(c); }
   void setFillColor(unsigned) = delete;
   FillStyle fillStyle() const { return fillStyle_; }
   void setFillStyle(FillStyle s) { fillStyle_ = s; }
@@ -193,16 +215,16 @@ class Surface {
   // colour) or a filled box (filled with the line's colour), in the given
   // colour or the fore colour. Afterwards the current position is (x2, y2).
   void line(double x1, double y1, double x2, double y2, LineForm form = LineForm::Segment,
-            std::optional<QColor> color = std::nullopt);
+            ColorArg color = {});
   // The same from the current position.
   void lineTo(double x2, double y2, LineForm form = LineForm::Segment,
-              std::optional<QColor> color = std::nullopt);
+              ColorArg color = {});
   // A circle of the given radius (in units of the x axis), outline in the
   // given colour or the fore colour, inside by the fill style and fill
   // colour. Afterwards the current position is the centre.
-  void circle(double x, double y, double radius, std::optional<QColor> color = std::nullopt);
+  void circle(double x, double y, double radius, ColorArg color = {});
   // A single point, DrawWidth pixels across. Afterwards the current position is the point.
-  void pset(double x, double y, std::optional<QColor> color = std::nullopt);
+  void pset(double x, double y, ColorArg color = {});
   // Pastes the whole picture stretched into the rectangle (x, y, w, h).
   // A null picture draws nothing. The current position does not move.
   void paintPicture(const Picture& picture, double x, double y, double w, double h);
