@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "common/twips.h"
+#include "platform/fonts/fontmap.h"
 
 void ApplyApplicationStyle() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -25,5 +26,9 @@ void ApplyApplicationStyle() {
   p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
   QApplication::setPalette(p);
+  // Windows ask for their fonts by the Windows names; the standard face of
+  // the windows is "MS Sans Serif" 8.25.
+  fonts::InstallSubstitutions();
+  QApplication::setFont(fonts::WidgetFont(QStringLiteral("MS Sans Serif"), 8.25));
   if (QScreen* s = QApplication::primaryScreen()) twips::SetLogicalDpi(s->logicalDotsPerInch());
 }

@@ -1,0 +1,186 @@
+// The printer surface writing PDF files: pages, orientation per page, text
+// placement against the measures, pen widths in printer dots, failures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "pdftools.h"
+#include "platform/surface/printersurface.h"
+
+using namespace surface;
+
+namespace {
+
+const QString kThaiTitle = QStringLiteral("การทดสอบการบดอัดแบบมาตรฐาน");
+const QString kEnglishTitle = QStringLiteral("Standard Compaction Test");
+
+class PrinterPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) not installed";
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(PrinterPdf, TwoPageDocumentWithThaiAndEnglish) {
+  const QString file = path(QStringLiteral("two.pdf"));
+  {
+    PrinterSurface p(file);
+    p.setFontName(QStringLiteral("DilleniaUPC"));
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.setCurrent((p.scaleWidth() - p.textWidth(kThaiTitle)) / 2, 2000);
+    p.print(kThaiTitle);
+    p.setCurrent((p.scaleWidth() - p.textWidth(kEnglishTitle)) / 2, 2400);
+    p.print(kEnglishTitle);
+    EXPECT_EQ(p.page(), 1);
+    p.newPage();
+    EXPECT_EQ(p.page(), 2);
+    EXPECT_EQ(p.currentY(), 0);
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(12);
+    p.setCurrent(500, 500);
+    p.print(QStringLiteral("Page 2"));
+    ASSERT_TRUE(p.endDoc()) << p.errorString().toStdString();
+    EXPECT_EQ(p.pageCount(), 2);
+  }
+  ASSERT_TRUE(QFileInfo::exists(file));
+  EXPECT_EQ(pdftools::PageCount(file), 2);
+  EXPECT_EQ(pdftools::PageSizes(file), (QStringList{QStringLiteral("595 x 842"), QStringLiteral("595 x 842")}));
+  const QString page1 = pdftools::Text(file, 1);
+  EXPECT_TRUE(page1.contains(kThaiTitle)) << page1.toStdString();
+  EXPECT_TRUE(page1.contains(kEnglishTitle)) << page1.toStdString();
+  EXPECT_TRUE(pdftools::Text(file, 2).contains(QStringLiteral("Page 2")));
+}
+
+TEST_F(PrinterPdf, OrientationIsSetForEachPage) {
+  const QString file = path(QStringLiteral("turn.pdf"));
+  PrinterSurface p(file);
+  EXPECT_DOUBLE_EQ(p.scaleWidth(), 11420);
+  p.print(QStringLiteral("cover"));
+  p.newPage();
+  p.setOrientation(QPageLayout::Landscape);  // the chart page turns on its side
+  EXPECT_DOUBLE_EQ(p.width(), 16840);
+  EXPECT_DOUBLE_EQ(p.height(), 11900);
+  EXPECT_DOUBLE_EQ(p.scaleWidth(), 16360);
+  EXPECT_DOUBLE_EQ(p.scaleHeight(), 11420);
+  p.print(QStringLiteral("chart"));
+  // Set while a page has output: the current page keeps its layout.
+  p.setOrientation(QPageLayout::Portrait);
+  EXPECT_DOUBLE_EQ(p.scaleWidth(), 16360);
+  p.line(0, 0, 16360, 11420);
+  p.newPage();
+  EXPECT_DOUBLE_EQ(p.scaleWidth(), 11420);
+  p.print(QStringLiteral("again upright"));
+  ASSERT_TRUE(p.endDoc());
+  EXPECT_EQ(pdftools::PageSizes(file), (QStringList{QStringLiteral("595 x 842"), QStringLiteral("842 x 595"),
+                                                    QStringLiteral("595 x 842")}));
+  // Every print run's surface starts upright, whatever an earlier run left.
+  PrinterSurface fresh(path(QStringLiteral("fresh.pdf")));
+  EXPECT_EQ(fresh.orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(PrinterPdf, NewPageRightBeforeEndDocAddsNoBlankSheet) {
+  const QString file = path(QStringLiteral("nb.pdf"));
+  PrinterSurface p(file);
+  p.print(QStringLiteral("one"));
+  p.newPage();
+  p.print(QStringLiteral("two"));
+  p.newPage();
+  ASSERT_TRUE(p.endDoc());
+  EXPECT_EQ(p.pageCount(), 2);
+  EXPECT_EQ(pdftools::PageCount(file), 2);
+}
+
+TEST_F(PrinterPdf, TextStandsWhereTheMeasuresSay) {
+  const QString file = path(QStringLiteral("place.pdf"));
+  double xSecond = 0;
+  {
+    PrinterSurface p(file);
+    p.setFontName(QStringLiteral("DilleniaUPC"));
+    p.setFontSize(14);
+    p.setCurrent(1000, 3000);
+    p.print(QStringLiteral("Client"), LineEnd::Stay);
+    p.print(QStringLiteral(" : "), LineEnd::Stay);
+    xSecond = p.currentX();
+    p.print(QStringLiteral("Highways"));
+    ASSERT_TRUE(p.endDoc());
+  }
+  const auto words = pdftools::Words(file);
+  ASSERT_GE(words.size(), 2);
+  const double margin = kPageMarginTwips / 20.0;
+  const pdftools::Word& first = words.front();
+  EXPECT_EQ(first.text, QStringLiteral("Client"));
+  EXPECT_NEAR(first.xMin, margin + 1000 / 20.0, 0.6);
+  const pdftools::Word& last = words.back();
+  EXPECT_EQ(last.text, QStringLiteral("Highways"));
+  EXPECT_NEAR(last.xMin, margin + xSecond / 20.0, 0.6);
+  // The glyphs lie inside the line that starts at CurrentY.
+  EXPECT_GE(first.yMin, margin + 3000 / 20.0 - 1);
+}
+
+TEST_F(PrinterPdf, DrawWidthCountsPrinterDots) {
+  const QString file = path(QStringLiteral("pen.pdf"));
+  {
+    PrinterSurface p(file);
+    p.setDrawWidth(10);
+    p.line(1000, 1440, 4000, 1440);  // 1 inch below the printable area's top
+    p.setDrawWidth(2);
+    p.line(1000, 2880, 4000, 2880);
+    ASSERT_TRUE(p.endDoc());
+  }
+  // At 600 dpi the printable area starts 100 dots down (1/6 inch margin).
+  auto thickness = [&](int yDots) {
+    const QImage img = pdftools::Render(file, 1, 600, 1000, yDots - 20, 10, 40);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) n += qGray(img.pixel(5, y)) < 128;
+    return n;
+  };
+  EXPECT_NEAR(thickness(100 + 600), 10, 1);
+  EXPECT_NEAR(thickness(100 + 1200), 2, 1);
+}
+
+TEST_F(PrinterPdf, UnwritableFileFailsWithoutCrashing) {
+  const QString file = QStringLiteral("/nonexistent-folder/report.pdf");
+  PrinterSurface p(file);
+  p.print(QStringLiteral("lost"));
+  p.line(0, 0, 100, 100);
+  p.newPage();
+  EXPECT_TRUE(p.failed());
+  EXPECT_FALSE(p.errorString().isEmpty());
+  EXPECT_FALSE(p.endDoc());
+  EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(PrinterPdf, AbandonedDocumentLeavesNoPartialFile) {
+  const QString file = path(QStringLiteral("partial.pdf"));
+  {
+    PrinterSurface p(file);
+    p.print(QStringLiteral("cover"));
+    p.newPage();
+    p.print(QStringLiteral("half a report"));
+    // no endDoc: a failure ended the print part way
+  }
+  EXPECT_FALSE(QFileInfo::exists(file));
+  {
+    PrinterSurface p(file);
+    p.print(QStringLiteral("cover"));
+    p.abort();
+    EXPECT_FALSE(QFileInfo::exists(file));
+  }
+}
+
+TEST_F(PrinterPdf, NothingPrintedWritesNoDocument) {
+  const QString file = path(QStringLiteral("empty.pdf"));
+  PrinterSurface p(file);
+  p.setFontSize(13);
+  EXPECT_TRUE(p.endDoc());
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_EQ(p.pageCount(), 0);
+}
