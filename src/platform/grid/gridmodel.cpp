@@ -164,6 +164,7 @@ void GridModel::setCol(int c) { setCurrent(row_, c); }
 void GridModel::setCurrent(int r, int c) {
   if (!inRange(r, c)) return;
   if (r == row_ && c == col_) return;
+  emit currentAboutToChange(r, c);
   row_ = r;
   col_ = c;
   emit currentChanged(r, c);

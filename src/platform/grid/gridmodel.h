@@ -76,6 +76,9 @@ class GridModel : public QObject {
  signals:
   void cellChanged(int r, int c);
   void layoutChanged();
+  // Sent just before the current cell moves to (r, c); row() and col() still
+  // name the old cell. currentChanged follows once they name the new one.
+  void currentAboutToChange(int r, int c);
   void currentChanged(int r, int c);
 
  private:
