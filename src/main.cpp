@@ -3,6 +3,7 @@
 
 #include "app/appstyle.h"
 #include "app/artwork.h"
+#include "app/frmpreferences.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(artwork::AppIcon());
   // The program ends with its main window, not with the last window left.
   QApplication::setQuitOnLastWindowClosed(false);
+  RegisterPreferencesWindow();
 
   auto* splash = new frmTitle;
   QObject::connect(splash, &frmTitle::finished, &app, [splash] {

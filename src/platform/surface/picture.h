@@ -23,4 +23,7 @@ struct Picture {
 // null picture and, when asked, the reason; it never throws.
 Picture LoadPicture(const QString& path, QString* error = nullptr);
 
+// The same for the bytes of a picture file already read into memory.
+Picture LoadPictureData(const QByteArray& bytes, QString* error = nullptr);
+
 }  // namespace surface

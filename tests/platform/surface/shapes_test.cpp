@@ -1,6 +1,7 @@
 // Circles and fills, boxes, points, line styles, pictures and clearing on image surfaces.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -170,6 +171,42 @@ TEST(SurfaceShapes, PictureLoadedWhateverTheExtension) {
   const Picture pic = LoadPicture(path);
   ASSERT_FALSE(pic.isNull());
   EXPECT_EQ(pic.twips, QSizeF(60, 30));
+}
+
+TEST(SurfaceShapes, PictureDecodedFromBytesByContentWithTheSameLimits) {
+  QByteArray bmp;
+  {
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    QImage img(6, 3, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(&b, "BMP"));
+  }
+  const Picture pic = LoadPictureData(bmp);
+  ASSERT_FALSE(pic.isNull());
+  EXPECT_EQ(pic.twips, QSizeF(90, 45));
+
+  QString why;
+  EXPECT_TRUE(LoadPictureData(QByteArray("GIF89a but nothing after it"), &why).isNull());
+  EXPECT_FALSE(why.isEmpty());
+  EXPECT_TRUE(LoadPictureData(QByteArray(), &why).isNull());
+  // A header that claims a picture far beyond the side limit is refused
+  // before anything is allocated.
+  QByteArray huge;
+  {
+    QBuffer b(&huge);
+    b.open(QIODevice::WriteOnly);
+    QImage img(1, 1, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(&b, "BMP"));
+  }
+  // BITMAPINFOHEADER width and height (little endian) at bytes 18 and 22.
+  const qint32 side = 60000;
+  for (int i = 0; i < 4; ++i) {
+    huge[18 + i] = char((side >> (8 * i)) & 0xFF);
+    huge[22 + i] = char((side >> (8 * i)) & 0xFF);
+  }
+  EXPECT_TRUE(LoadPictureData(huge, &why).isNull());
 }
 
 TEST(SurfaceShapes, ClsAndBackColourEraseTheDrawing) {
