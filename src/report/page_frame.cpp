@@ -37,6 +37,16 @@ bool HasPageLabel(const QString& code) {
 
 }  // namespace
 
+void PrintReportTitles(surface::Surface& s, const QString& testCode) {
+  const auto titles = TitlesFor(testCode);
+  if (!titles) return;
+  const double h = s.textHeight(QStringLiteral("n"));
+  s.setCurrentY(4.9 * h);
+  PrintCentred(s, titles->thai, s.scaleWidth());
+  s.setCurrentY(5.7 * h);
+  PrintCentred(s, titles->english, s.scaleWidth());
+}
+
 QString NameLine() {
   return QStringLiteral("Terrakinex Soil Laboratory Test Recorder 2024  Version 1.0");
 }
@@ -92,12 +102,7 @@ void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target)
   PrintCentred(s, in.brand.names.dep, P);
   s.setCurrentY(3.8 * h14);
   PrintCentred(s, in.brand.names.ins, P);
-  if (const auto titles = TitlesFor(in.testCode)) {
-    s.setCurrentY(4.9 * h14);
-    PrintCentred(s, titles->thai, W);
-    s.setCurrentY(5.7 * h14);
-    PrintCentred(s, titles->english, W);
-  }
+  PrintReportTitles(s, in.testCode);
 
   // Right cell rule and the logos, stretched into their squares.
   const double xRule = W - 630 - 3.5 * h14;

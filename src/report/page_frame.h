@@ -18,6 +18,10 @@ namespace report {
 // The program's name line, centred above the title band.
 QString NameLine();
 
+// The Thai and English titles of the test, centred on the printable width
+// at 4.9 and 5.7 lines of the current font; nothing for an unknown code.
+void PrintReportTitles(surface::Surface& s, const QString& testCode);
+
 // What a page frame is drawn from.
 struct FrameInput {
   QString testCode;

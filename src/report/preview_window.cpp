@@ -117,9 +117,15 @@ frmPreview::frmPreview(const ReportSnapshot& snapshot, std::function<void()> onC
   // screen), so the copy at 100 % shows it pixel for pixel.
   const double dpr = std::max(1.0, qApp->devicePixelRatio());
   page_ = std::make_unique<surface::ImageSurface>(QSizeF(1, 1), twipsPerPixel() / dpr, dpr);
+  // The preview does not keep the program running once the main window
+  // has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   buildControls();
+  Form_Load();
+}
 
-  // Opening: page 1 is drawn once, then shown at full size.
+void frmPreview::Form_Load() {
+  // Page 1 is drawn once, then shown at full size.
   picPreview->hide();
   cmdNext->setVisible(HasSecondPage(snapshot_.testCode));
   drawPage1();
@@ -354,18 +360,28 @@ void frmPreview::Toolbar1_ButtonClick(const QString& key) {
 void frmPreview::printCommand() {
   const dlg::PrinterAnswer where = dlg::AskPrinter(this);
   if (where.cancelled) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
-  const bool ok = PrintReportTo(where, snapshot_, &error);
-  QApplication::restoreOverrideCursor();
+  bool ok = false;
+  {
+    struct WaitCursor {
+      WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+      ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    } wait;
+    ok = PrintReportTo(where, snapshot_, &error);
+  }
   if (!ok) {
     if (error.isEmpty()) error = QStringLiteral("The report could not be printed.");
     dlg::MsgBox(error, dlg::Buttons::Ok, dlg::Icon::Critical, QStringLiteral("Error"), this);
   }
 }
 
-void frmPreview::closeEvent(QCloseEvent* event) {
+void frmPreview::Form_Unload() {
+  // The test window puts its button colours back.
   if (onClosed_) RunGuarded(onClosed_, this);
+}
+
+void frmPreview::closeEvent(QCloseEvent* event) {
+  Form_Unload();
   event->accept();
 }
 

@@ -93,6 +93,8 @@ class frmPreview : public QWidget {
 
  private:
   void buildControls();
+  void Form_Load();    // draws page 1 and shows it at 100 %
+  void Form_Unload();  // runs the closing step
   void drawPage1();
   void showDirect();
   // Shows a copy of the page surface at the given percentage.

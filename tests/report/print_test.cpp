@@ -116,6 +116,31 @@ TEST(PrintFailure, ReportsTheCauseAndLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Every call of a page (frame, header block and body) lies on the page.
+void ExpectAllOnPage(const surface::Surface& s, int page) {
+  const QRectF area(0, 0, s.scaleWidth(), s.scaleHeight());
+  int seen = 0;
+  for (const surface::DrawRecord& r : s.records()) {
+    if (r.page != page || r.kind == surface::DrawRecord::Kind::NewPage) continue;
+    ++seen;
+    EXPECT_TRUE(r.bounds.left() >= area.left() && r.bounds.right() <= area.right() &&
+                r.bounds.top() >= area.top() && r.bounds.bottom() <= area.bottom())
+        << "page " << page << ": \"" << r.text.toStdString() << "\" at " << r.bounds.x() << ","
+        << r.bounds.y() << " " << r.bounds.width() << "x" << r.bounds.height();
+  }
+  EXPECT_GE(seen, 10);
+}
+
+TEST_F(PrintTest, EverythingOnTheSheets) {
+  const QString pdf = folder_.file(QStringLiteral("r.pdf"));
+  surface::PrinterSurface printer(pdf);
+  printer.setRecording(true);
+  QString error;
+  ASSERT_TRUE(report::PrintReport(printer, fixture::Compaction(), &error));
+  ExpectAllOnPage(printer, 1);
+  ExpectAllOnPage(printer, 2);
+}
+
 TEST(PreviewPage, DrawnOnTheA4SheetWithoutAPrinter) {
   testsupport::ProgramFolderFixture folder;
   fixture::WriteBrand();
@@ -129,6 +154,7 @@ TEST(PreviewPage, DrawnOnTheA4SheetWithoutAPrinter) {
   bool title = false;
   for (const surface::DrawRecord& r : page.textRecords()) title |= r.text == "Standard Compaction Test";
   EXPECT_TRUE(title);
+  ExpectAllOnPage(page, 1);
   // Drawn, not blank: dark pixels in the band and in the header block.
   const QImage& img = page.image();
   int dark = 0;
