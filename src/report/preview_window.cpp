@@ -383,6 +383,9 @@ void frmPreview::Form_Unload() {
 void frmPreview::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();
+  // Closed means gone: the next showing makes a fresh window, even before
+  // this one has been deleted.
+  if (gPreview == this) gPreview.clear();
 }
 
 bool frmPreview::eventFilter(QObject* watched, QEvent* event) {

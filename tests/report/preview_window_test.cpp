@@ -314,6 +314,7 @@ TEST_F(PreviewTest, ClosingRunsTheClosingStep) {
     ASSERT_TRUE(w);
     if (byButton) action(w, "mn3")->trigger();
     else w->close();
+    EXPECT_FALSE(report::PreviewIsOpen());
     DeleteClosedWindows();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(report::PreviewIsOpen());
