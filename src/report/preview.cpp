@@ -1,9 +1,13 @@
 #include "report/preview.h"
 
+#include "report/preview_window.h"
+
 namespace report {
 
-// The preview window comes with the report pages; until then nothing opens.
-void ShowPreview(const ReportSnapshot&, std::function<void()>) {}
-bool PreviewIsOpen() { return false; }
+void ShowPreview(const ReportSnapshot& snapshot, std::function<void()> onClosed) {
+  OpenPreviewWindow(snapshot, std::move(onClosed));
+}
+
+bool PreviewIsOpen() { return PreviewWindow() != nullptr; }
 
 }  // namespace report

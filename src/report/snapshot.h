@@ -25,6 +25,7 @@ struct HeaderSnapshot {
   QDate testDate;      // DTPDate
   QString tester;      // cboTest text
   QString checker;     // cboCheck text
+  QString position;    // txtPosition (field density only)
 };
 
 struct CompactionSnapshot {

@@ -1,0 +1,111 @@
+// The compaction report: page 1 drawn on the preview surface (frame, header
+// block, body, brand names, logos and approver read as the preview does),
+// and the printed document (cover page and report page) written to a PDF.
+// Targets: median under 50 ms and under 200 ms.
+//
+//   build/bin/soillab_bench --benchmark_filter=Report
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "app/branddb.h"
+#include "app/brandlist.h"
+#include "common/programfolder.h"
+#include "report/report_pages.h"
+
+namespace {
+
+// A program folder with a brand folder filled in, for the lifetime of a run.
+class BrandedFolder {
+ public:
+  BrandedFolder() {
+    SetProgramFolderForTesting(dir_.path());
+    MakeFreshBrandList(BrandFolder());
+    branddb::LogoNames n;
+    n.dep = QStringLiteral("Soil and Materials Testing Section");
+    n.ins = QStringLiteral("Regional Highway Laboratory 4");
+    n.cov1 = n.dep;
+    n.cov2 = n.ins;
+    n.cov3 = QStringLiteral("Khon Kaen");
+    branddb::WriteLogoNames(n, nullptr);
+    QVector<branddb::Person> persons(branddb::kPersonCount);
+    persons[2] = {QStringLiteral("Dr. Prasert Wongsa"), QStringLiteral("Approver")};
+    branddb::WritePersons(persons, nullptr);
+  }
+  ~BrandedFolder() { SetProgramFolderForTesting(QString()); }
+  QString file(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+report::ReportSnapshot Snapshot() {
+  report::ReportSnapshot s;
+  s.testCode = QStringLiteral("StdSoil");
+  s.material = QStringLiteral("Soil");
+  report::CompactionSnapshot& c = s.compaction;
+  report::HeaderSnapshot& h = c.header;
+  h.labName = QStringLiteral("การทดสอบการบดอัดแบบมาตรฐาน\r\nStandard Compaction Test");
+  h.statusPath = QStringLiteral("Database File is /home/lab/TALU_Highway 3012.mdb");
+  h.client = QStringLiteral("Department of Rural Roads");
+  h.reportNo = QStringLiteral("CT-2024/017");
+  h.project = QStringLiteral("Widening of Highway 3012, km 14+200 - km 21+650");
+  h.location = QStringLiteral("Borrow pit B2");
+  h.soil = QStringLiteral("Lateritic gravel");
+  h.testDate = QDate(2024, 3, 9);
+  h.tester = QStringLiteral("Somchai Jaidee");
+  h.checker = QStringLiteral("Malee Srisuk");
+  c.MSHWt = report::GridTexts(8, QVector<QString>(7));
+  c.MSHDensity = report::GridTexts(7, QVector<QString>(7));
+  for (int col = 1; col <= 6; ++col) {
+    for (int r = 1; r < 8; ++r) c.MSHWt[r][col] = QString::number(20.0 + r * 7.31 + col, 'f', 2);
+    for (int r = 0; r < 7; ++r) c.MSHDensity[r][col] = QString::number(1.0 + r * 3.17 + col, 'f', 2);
+  }
+  c.cboLayer = QStringLiteral("3");
+  c.cboBlow = QStringLiteral("25");
+  c.cboWt = QStringLiteral("2.5 kg");
+  c.txtDia = QStringLiteral("10.16");
+  c.txtHeight = QStringLiteral("11.64");
+  c.txtOMC = QStringLiteral("17.8");
+  c.txtDmax = QStringLiteral("1.71");
+  c.picgraph1 = QImage(457, 305, QImage::Format_RGB32);
+  c.picgraph1.fill(QColor(224, 224, 224));
+  c.picGraph = QImage(305, 225, QImage::Format_RGB32);
+  c.picGraph.fill(Qt::white);
+  return s;
+}
+
+void BM_ReportCompactionPreviewPage(benchmark::State& state) {
+  BrandedFolder folder;
+  const report::ReportSnapshot snap = Snapshot();
+  // The preview window's page: screen density times the device pixel ratio.
+  const double dpr = double(state.range(0));
+  surface::ImageSurface page(QSizeF(1, 1), 15.0 / dpr, dpr);
+  for (auto _ : state) {
+    report::DrawPreviewPage(page, snap);
+    benchmark::DoNotOptimize(page.image().constBits());
+  }
+}
+BENCHMARK(BM_ReportCompactionPreviewPage)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_ReportCompactionPrintToPdf(benchmark::State& state) {
+  BrandedFolder folder;
+  const report::ReportSnapshot snap = Snapshot();
+  const QString pdf = folder.file(QStringLiteral("report.pdf"));
+  for (auto _ : state) {
+    surface::PrinterSurface printer(pdf);
+    QString error;
+    if (!report::PrintReport(printer, snap, &error)) state.SkipWithError("PDF not written");
+  }
+}
+BENCHMARK(BM_ReportCompactionPrintToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,369 @@
+// The preview window driven as a user would: it opens on page 1 at 100 %,
+// zooms, scrolls to every edge of the page, prints through the printer
+// dialog's seam, and runs the test window's closing step when it closes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <cmath>
+
+#include "../platform/surface/pdftools.h"
+#include "common/twips.h"
+#include "platform/dialogs/dialogs.h"
+#include "report/preview.h"
+#include "report/preview_window.h"
+#include "report_fixture.h"
+#include "support/testsupport.h"
+
+namespace {
+
+using report::frmPreview;
+
+void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::WriteBrand();
+    dlg::SetMessageHandler([this](const dlg::MessageCall& m) {
+      messages_.push_back(m);
+      return dlg::Answer::Ok;
+    });
+  }
+  void TearDown() override {
+    if (frmPreview* w = report::PreviewWindow()) w->close();
+    DeleteClosedWindows();
+    dlg::SetMessageHandler(nullptr);
+    dlg::SetPrinterHandler(nullptr);
+  }
+
+  // Opens the preview and gives it a known size.
+  frmPreview* open(const report::ReportSnapshot& snap, QSize size = QSize(1000, 800),
+                   std::function<void()> onClosed = {}) {
+    report::ShowPreview(snap, std::move(onClosed));
+    frmPreview* w = report::PreviewWindow();
+    if (!w) return nullptr;
+    w->showNormal();
+    w->resize(size);
+    QCoreApplication::processEvents();
+    return w;
+  }
+
+  static void pick(frmPreview* w, const QString& item) {
+    const int index = w->cboScale->findText(item);
+    ASSERT_GE(index, 0);
+    emit w->cboScale->activated(index);  // what a pick in the list sends
+  }
+
+  static QAction* action(frmPreview* w, const char* key) {
+    return w->Toolbar1->findChild<QAction*>(QString::fromLatin1(key));
+  }
+
+  testsupport::ProgramFolderFixture folder_;
+  std::vector<dlg::MessageCall> messages_;
+};
+
+// The page's size in screen pixels at a zoom.
+QSize CopySize(double percent) {
+  const surface::PageGeometry a4 = surface::PageGeometry::A4();
+  return QSize(twips::ToPx(std::nearbyint(a4.sheet.width() * percent / 100)),
+               twips::ToPx(std::nearbyint(a4.sheet.height() * percent / 100)));
+}
+
+TEST_F(PreviewTest, OpensOnPage1AtFullSize) {
+  frmPreview* w = open(fixture::Compaction());
+  ASSERT_TRUE(w);
+  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
+  if (!keep.isEmpty()) w->grab().save(QDir(keep).filePath(QStringLiteral("window.png")));
+  EXPECT_TRUE(report::PreviewIsOpen());
+  EXPECT_TRUE(w->isWindow());
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  EXPECT_EQ(w->windowTitle(), "Report Preview");
+  EXPECT_EQ(w->cboScale->currentText(), "100%");
+  EXPECT_EQ(w->txtScaleList->text(), "Preview Scale");
+  ASSERT_TRUE(action(w, "mn2") && action(w, "mn3"));
+  EXPECT_EQ(action(w, "mn2")->text(), "Print");
+  EXPECT_EQ(action(w, "mn3")->text(), "Close");
+  EXPECT_TRUE(w->cmdNext->isHidden());
+  EXPECT_TRUE(w->zoomed());
+  EXPECT_TRUE(w->picPreview->isVisible());
+  EXPECT_FALSE(w->picView->isVisible());
+  EXPECT_EQ(w->picPreview->size(), CopySize(100));
+  // The page surface is the A4 sheet with the printer's scale.
+  EXPECT_EQ(w->pageSurface().width(), surface::PageGeometry::A4().sheet.width());
+  EXPECT_EQ(w->pageSurface().scaleWidth(), surface::PageGeometry::A4().scaleWidth());
+}
+
+TEST_F(PreviewTest, OpensMaximizedAndShowingAgainOnlyBringsItToTheFront) {
+  const report::ReportSnapshot first = fixture::Compaction();
+  report::ShowPreview(first);
+  frmPreview* w = report::PreviewWindow();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+  const qint64 drawn = w->picPreview->image().cacheKey();
+  pick(w, QStringLiteral("50%"));
+  const qint64 zoomed = w->picPreview->image().cacheKey();
+  EXPECT_NE(zoomed, drawn);
+
+  report::ReportSnapshot other = fixture::Compaction(QStringLiteral("ModSoil"));
+  report::ShowPreview(other);
+  EXPECT_EQ(report::PreviewWindow(), w);
+  EXPECT_EQ(w->snapshot().testCode, "StdSoil");
+  EXPECT_EQ(w->picPreview->image().cacheKey(), zoomed);  // nothing redrawn
+  EXPECT_EQ(w->cboScale->currentText(), "50%");
+}
+
+// Each zoom sizes the copy from the page and places it by one rule per
+// direction: smaller than the viewport, centred without a scroll range;
+// larger, at the edge with the excess as its range.
+TEST_F(PreviewTest, ZoomChangesTheView) {
+  for (QSize windowSize : {QSize(700, 500), QSize(1300, 1400)}) {
+    frmPreview* w = open(fixture::Compaction(), windowSize);
+    ASSERT_TRUE(w);
+    QSize previous;
+    for (const char* item : {"50%", "75%", "100%"}) {
+      SCOPED_TRACE(std::string(item) + " in " + std::to_string(windowSize.width()) + "x" +
+                   std::to_string(windowSize.height()));
+      pick(w, QString::fromLatin1(item));
+      const double percent = QString::fromLatin1(item).chopped(1).toDouble();
+      EXPECT_EQ(w->cboScale->currentText(), QString::fromLatin1(item));
+      EXPECT_TRUE(w->picPreview->isVisible());
+      const QSize copy = w->picPreview->size();
+      EXPECT_EQ(copy, CopySize(percent));
+      EXPECT_NE(copy, previous);
+      previous = copy;
+      const QSize view = w->Picture1->size();
+      const QPoint at = w->picPreview->pos();
+      const double tpp = twips::PerPixel();
+      if (copy.width() < view.width()) {
+        EXPECT_EQ(at.x(), (view.width() - copy.width()) / 2);
+        EXPECT_EQ(w->HScroll1->maximum(), 0);
+      } else {
+        EXPECT_EQ(at.x(), 0);
+        EXPECT_EQ(w->HScroll1->maximum(), std::lround((copy.width() - view.width()) * tpp));
+      }
+      if (copy.height() < view.height()) {
+        EXPECT_EQ(at.y(), (view.height() - copy.height()) / 2);
+        EXPECT_EQ(w->VScroll1->maximum(), 0);
+      } else {
+        EXPECT_EQ(at.y(), 0);
+        EXPECT_EQ(w->VScroll1->maximum(), std::lround((copy.height() - view.height()) * tpp));
+      }
+      // The copy is the page: the title band's dark rules near its top.
+      const QImage& img = w->picPreview->image();
+      int dark = 0;
+      for (int y = 0; y < img.height() / 6; ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 100;
+      EXPECT_GT(dark, img.width());
+    }
+    w->close();
+    DeleteClosedWindows();
+  }
+}
+
+// At every zoom, the scroll bars bring each edge of the page into the
+// viewport: at their minimum the page's left or top edge, at their maximum
+// its right or bottom edge.
+TEST_F(PreviewTest, ScrollingReachesEveryEdge) {
+  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  ASSERT_TRUE(w);
+  for (const char* item : {"50%", "75%", "100%"}) {
+    SCOPED_TRACE(item);
+    pick(w, QString::fromLatin1(item));
+    const QSize view = w->Picture1->size();
+    auto page = [&] { return w->picPreview->geometry(); };
+    // 50 % of A4 is taller than this viewport; 75 % and 100 % are larger
+    // both ways.
+    ASSERT_GT(page().height(), view.height());
+    for (QScrollBar* bar : {w->HScroll1, w->VScroll1}) {
+      const bool across = bar == w->HScroll1;
+      const int pageSize = across ? page().width() : page().height();
+      const int viewSize = across ? view.width() : view.height();
+      if (pageSize <= viewSize) {
+        // Fits: the whole extent is in view, nothing to scroll.
+        EXPECT_EQ(bar->maximum(), 0);
+        EXPECT_GE(across ? page().left() : page().top(), 0);
+        EXPECT_LE(across ? page().right() : page().bottom(), viewSize - 1);
+        continue;
+      }
+      bar->setValue(bar->maximum());
+      EXPECT_EQ(across ? page().right() : page().bottom(), viewSize - 1);
+      bar->setValue(bar->maximum() / 2);
+      EXPECT_LT(across ? page().left() : page().top(), 0);
+      EXPECT_GT(across ? page().right() : page().bottom(), viewSize - 1);
+      bar->setValue(bar->minimum());
+      EXPECT_EQ(across ? page().left() : page().top(), 0);
+    }
+  }
+  // The mouse wheel over the viewport scrolls the page down.
+  pick(w, QStringLiteral("100%"));
+  QWheelEvent wheel(QPointF(50, 50), w->Picture1->mapToGlobal(QPointF(50, 50)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w->Picture1, &wheel);
+  EXPECT_GT(w->VScroll1->value(), 0);
+  EXPECT_LT(w->picPreview->y(), 0);
+}
+
+// The viewport follows the window: a larger window gives smaller ranges.
+TEST_F(PreviewTest, ScrollRangesFollowTheWindowSize) {
+  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  ASSERT_TRUE(w);
+  const int before = w->VScroll1->maximum();
+  w->resize(900, 900);
+  QCoreApplication::processEvents();
+  EXPECT_LT(w->VScroll1->maximum(), before);
+  EXPECT_EQ(w->VScroll1->maximum(),
+            std::lround((w->picPreview->height() - w->Picture1->height()) * twips::PerPixel()));
+}
+
+TEST_F(PreviewTest, PrintWritesCoverAndReportPage) {
+  if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
+  const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
+  int asked = 0;
+  dlg::SetPrinterHandler([&] {
+    ++asked;
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  frmPreview* w = open(fixture::Compaction());
+  ASSERT_TRUE(w);
+  pick(w, QStringLiteral("75%"));
+  action(w, "mn2")->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(messages_.empty());
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(pdftools::PageCount(pdf), 2);
+  EXPECT_TRUE(pdftools::Text(pdf, 2).contains(QStringLiteral("Report No.")));
+  // The preview stays as it was.
+  EXPECT_TRUE(report::PreviewIsOpen());
+  EXPECT_EQ(w->cboScale->currentText(), "75%");
+}
+
+TEST_F(PreviewTest, CancelledDialogPrintsNothing) {
+  dlg::SetPrinterHandler([] { return dlg::PrinterAnswer{}; });  // cancelled
+  frmPreview* w = open(fixture::Compaction());
+  ASSERT_TRUE(w);
+  const QStringList before = QDir(folder_.path()).entryList(QDir::Files);
+  action(w, "mn2")->trigger();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), before);
+}
+
+TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
+  const QString pdf = folder_.file(QStringLiteral("missing folder/printed.pdf"));
+  dlg::SetPrinterHandler([&] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  frmPreview* w = open(fixture::Compaction());
+  ASSERT_TRUE(w);
+  action(w, "mn2")->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].title, "Error");
+  EXPECT_EQ(messages_[0].icon, dlg::Icon::Critical);
+  EXPECT_FALSE(messages_[0].text.isEmpty());
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(report::PreviewIsOpen());
+}
+
+// The preview keeps the values it opened with: a later change of the
+// source (the test window edited, closed or another test chosen) changes
+// neither the page nor the print.
+TEST_F(PreviewTest, KeepsItsSnapshot) {
+  if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
+  report::ReportSnapshot source = fixture::Compaction();
+  frmPreview* w = open(source);
+  ASSERT_TRUE(w);
+  source.testCode = QStringLiteral("CBRSoil");
+  source.compaction.header.client = QStringLiteral("Somebody Else");
+  EXPECT_EQ(w->snapshot().testCode, "StdSoil");
+
+  const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
+  dlg::SetPrinterHandler([&] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  action(w, "mn2")->trigger();
+  const QString page = pdftools::Text(pdf, 2);
+  EXPECT_TRUE(page.contains(QStringLiteral("Department of Rural Roads")));
+  EXPECT_FALSE(page.contains(QStringLiteral("Somebody Else")));
+}
+
+TEST_F(PreviewTest, ClosingRunsTheClosingStep) {
+  for (bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "Close button" : "window's close box");
+    int closed = 0;
+    frmPreview* w = open(fixture::Compaction(), QSize(800, 600), [&] { ++closed; });
+    ASSERT_TRUE(w);
+    if (byButton) action(w, "mn3")->trigger();
+    else w->close();
+    EXPECT_FALSE(report::PreviewIsOpen());
+    DeleteClosedWindows();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(report::PreviewIsOpen());
+    EXPECT_EQ(report::PreviewWindow(), nullptr);
+  }
+  // The next showing opens a fresh window.
+  frmPreview* again = open(fixture::Compaction());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->cboScale->currentText(), "100%");
+}
+
+// A failing closing step is reported and the window still closes.
+TEST_F(PreviewTest, FailingClosingStepIsReported) {
+  frmPreview* w = open(fixture::Compaction(), QSize(800, 600),
+                       [] { throw std::runtime_error("window gone"); });
+  ASSERT_TRUE(w);
+  w->close();
+  DeleteClosedWindows();
+  EXPECT_FALSE(report::PreviewIsOpen());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].title, "Error");
+}
+
+// The two-page reports get the page switch; it shows the page surface
+// itself, with an empty scale box, and Back returns to page 1.
+TEST_F(PreviewTest, PageSwitchOfTwoPageReports) {
+  report::ReportSnapshot cbr = fixture::Compaction();
+  cbr.testCode = QStringLiteral("CBRSoil");
+  frmPreview* w = open(cbr, QSize(700, 500));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->cmdNext->isHidden());
+  EXPECT_EQ(w->cmdNext->text(), "Next >>");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  EXPECT_EQ(w->cmdNext->text(), "<<Back");
+  EXPECT_FALSE(w->zoomed());
+  EXPECT_TRUE(w->picView->isVisible());
+  EXPECT_FALSE(w->picPreview->isVisible());
+  EXPECT_EQ(w->cboScale->currentText(), "");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  EXPECT_EQ(w->cmdNext->text(), "Next>>");
+  EXPECT_TRUE(w->picView->isVisible());
+  // The scroll bars now move the page surface.
+  w->VScroll1->setValue(w->VScroll1->maximum());
+  EXPECT_EQ(w->picView->geometry().bottom(), w->Picture1->height() - 1);
+  // A zoom works on the page the surface holds.
+  pick(w, QStringLiteral("50%"));
+  EXPECT_TRUE(w->zoomed());
+  EXPECT_EQ(w->picPreview->size(), CopySize(50));
+  EXPECT_EQ(w->cmdNext->text(), "Next>>");
+}
+
+}  // namespace
