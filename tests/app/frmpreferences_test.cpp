@@ -27,7 +27,9 @@
 #include "common/state.h"
 #include "common/testwindow.h"
 #include "platform/grid/gridwidget.h"
+#include "platform/surface/imagesurface.h"
 #include "platform/surface/picturebox.h"
+#include "report/report_pages.h"
 #include "shellfixture.h"
 
 namespace {
@@ -545,6 +547,18 @@ TEST_F(PreferencesTest, PersonsEditedInTheGridReachTheTestWindowsAndTheApprover)
   EXPECT_EQ(checkers, QStringList({"Malee O'Brien"}));
   branddb::LoadApproverName();
   EXPECT_EQ(gApprover, "Prasert Boonmee");
+
+  // ... and the approver is signed under the compaction report.
+  report::ReportSnapshot snap;
+  snap.testCode = QStringLiteral("StdSoil");
+  snap.material = QStringLiteral("Soil");
+  surface::ImageSurface page(QSizeF(100, 100));
+  page.setRecording(true);
+  report::DrawPreviewPage(page, snap);
+  bool signedByApprover = false;
+  for (const auto& r : page.textRecords())
+    if (r.text == QStringLiteral("(Prasert Boonmee)")) signedByApprover = true;
+  EXPECT_TRUE(signedByApprover);
 }
 
 TEST_F(PreferencesTest, TwoApproversAreRefusedAndNothingIsStored) {
