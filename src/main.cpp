@@ -5,6 +5,7 @@
 #include "app/artwork.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
+#include "compaction/frmcompaction.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(artwork::AppIcon());
   // The program ends with its main window, not with the last window left.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The test windows that the toolbar's entries open.
+  RegisterCompactionWindow();
 
   auto* splash = new frmTitle;
   QObject::connect(splash, &frmTitle::finished, &app, [splash] {
