@@ -45,6 +45,25 @@ inline const Sample kSamples[6] = {
     {"A6", "148.60", "129.60", "32.70", "20", "5880", "4000"},
 };
 
+// Fills the window's inputs with kSamples (no editors involved).
+inline void FillReadings(frmCompaction& w, int samples = 6) {
+  w.txtDia->setText(QStringLiteral("10.16"));
+  w.txtHeight->setText(QStringLiteral("11.64"));
+  GridModel* wt = w.MSHWt->model();
+  GridModel* den = w.MSHDensity->model();
+  for (int i = 1; i <= samples; ++i) {
+    const Sample& s = kSamples[i - 1];
+    wt->setText(1, i, QString::fromLatin1(s.can));
+    wt->setText(2, i, QString::fromLatin1(s.wet));
+    wt->setText(3, i, QString::fromLatin1(s.dry));
+    wt->setText(4, i, QString::fromLatin1(s.tare));
+    den->setText(0, i, QString::fromLatin1(s.assumed));
+    den->setText(1, i, QString::fromLatin1(s.soilMould));
+    den->setText(2, i, QString::fromLatin1(s.mould));
+  }
+}
+
+
 class CompactionTest : public ::testing::Test {
  protected:
   CompactionTest() : folder(false) {
@@ -75,24 +94,6 @@ class CompactionTest : public ::testing::Test {
     window = std::make_unique<frmCompaction>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     return *window;
-  }
-
-  // Fills the window's inputs with kSamples (no editors involved).
-  static void FillReadings(frmCompaction& w, int samples = 6) {
-    w.txtDia->setText(QStringLiteral("10.16"));
-    w.txtHeight->setText(QStringLiteral("11.64"));
-    GridModel* wt = w.MSHWt->model();
-    GridModel* den = w.MSHDensity->model();
-    for (int i = 1; i <= samples; ++i) {
-      const Sample& s = kSamples[i - 1];
-      wt->setText(1, i, QString::fromLatin1(s.can));
-      wt->setText(2, i, QString::fromLatin1(s.wet));
-      wt->setText(3, i, QString::fromLatin1(s.dry));
-      wt->setText(4, i, QString::fromLatin1(s.tare));
-      den->setText(0, i, QString::fromLatin1(s.assumed));
-      den->setText(1, i, QString::fromLatin1(s.soilMould));
-      den->setText(2, i, QString::fromLatin1(s.mould));
-    }
   }
 
   // The rows of a table of the project file.

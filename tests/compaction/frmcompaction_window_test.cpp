@@ -286,4 +286,52 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   EXPECT_EQ(w->txtDmax->text(), mdd);
 }
 
+TEST_F(CompactionWindowTest, ModifiedCrushedRockCurveWithAnAirVoidLine) {
+  openMain();
+  openProject(makeProject("TALU_Quarry.mdb"));
+  frmCompaction* w = choose("mnuMod2");
+  ASSERT_NE(w, nullptr);
+  comptest::FillReadings(*w);
+  click(w->cmdCal);
+  showPage(w, 1);
+  click(w->chkSatLine);  // no specific gravity stored yet: the blank value
+  EXPECT_EQ(w->txtGs->text(), "   ");
+  typeInto(w->txtGs, "2.65");
+  w->cboSr->setCurrentIndex(1);
+  EXPECT_EQ(w->cboSr->currentText(), "20%");
+  click(w->cmdOMC);
+  EXPECT_TRUE(dialogs.messages.empty());
+  const db::Recordset summary = table("SUMMARY");
+  EXPECT_EQ(summary.value(1, "sum_omcM"), w->txtOMC->text());
+  EXPECT_EQ(summary.value(1, "sum_mddM"), w->txtDmax->text());
+  EXPECT_EQ(summary.value(0, "sum_omcM"), "   ");
+  EXPECT_EQ(summary.value(1, "sum_omcS"), "   ");
+  saveShot(w, QStringLiteral("compaction_mod_crush_page1.png"));
+}
+
+TEST_F(CompactionWindowTest, RightClickEmptiesASampleAfterConfirmation) {
+  openMain();
+  openProject(makeProject("TALU_Bridge.mdb"));
+  frmCompaction* w = choose("mnuStd1");
+  ASSERT_NE(w, nullptr);
+  comptest::FillReadings(*w);
+  click(w->cmdCal);
+  GridWidget* g = w->MSHWt;
+  const QPoint p = g->cellRect(3, 2).center() - g->viewport()->pos();
+  dialogs.answer = dlg::Answer::Cancel;
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, p);
+  Settle();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("ยืนยันการลบ"));
+  EXPECT_EQ(w->MSHWt->text(2, 2), "150.10");
+  dialogs.answer = dlg::Answer::Ok;
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, p);
+  Settle();
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(w->MSHWt->text(r, 2), "") << r;
+  for (int r = 0; r <= 6; ++r) EXPECT_EQ(w->MSHDensity->text(r, 2), "") << r;
+  EXPECT_EQ(w->MSHWt->text(2, 1), "145.20");
+  EXPECT_EQ(w->MSHWt->text(2, 3), "152.30");
+  EXPECT_FALSE(w->txtData->isVisible());
+}
+
 }  // namespace
