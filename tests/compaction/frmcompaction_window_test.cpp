@@ -334,4 +334,35 @@ TEST_F(CompactionWindowTest, RightClickEmptiesASampleAfterConfirmation) {
   EXPECT_FALSE(w->txtData->isVisible());
 }
 
+TEST_F(CompactionWindowTest, EnterChainsOfTheHeaderAndTheHammerColumn) {
+  openMain();
+  openProject(makeProject("TALU_Bridge.mdb"));
+  frmCompaction* w = choose("mnuStd1");
+  ASSERT_NE(w, nullptr);
+  struct {
+    QWidget* from;
+    QWidget* to;
+  } steps[] = {{w->txtClient, w->txtID},   {w->txtID, w->txtProject},
+               {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtDia},
+               {w->txtDia, w->txtHeight}, {w->txtHeight, w->txtSoil},
+               {w->txtSoil, w->cboTest},  {w->cboTest, w->cboCheck},
+               {w->cboWt, w->cboBlow},    {w->cboBlow, w->cboLayer},
+               {w->cboLayer, w->txtProject}};
+  for (const auto& s : steps) {
+    s.from->setFocus();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
+        << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
+  }
+  // txtDia selects its whole text on a press of any button.
+  w->txtClient->setFocus();
+  QTest::mouseClick(w->txtDia, Qt::RightButton, {}, QPoint(4, 4));
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), w->txtDia);
+  EXPECT_EQ(w->txtDia->selectedText(), w->txtDia->text());
+}
+
 }  // namespace
