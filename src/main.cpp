@@ -6,6 +6,7 @@
 #include "app/frmpreferences.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
+#include "compaction/frmcompaction.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,7 +15,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(artwork::AppIcon());
   // The program ends with its main window, not with the last window left.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The preferences window behind the Setting menu, and the test windows
+  // that the toolbar's entries open.
   RegisterPreferencesWindow();
+  RegisterCompactionWindow();
 
   auto* splash = new frmTitle;
   QObject::connect(splash, &frmTitle::finished, &app, [splash] {
