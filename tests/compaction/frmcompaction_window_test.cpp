@@ -29,6 +29,7 @@
 #include "platform/grid/gridwidget.h"
 #include "platform/surface/picturebox.h"
 #include "print_qstring.h"
+#include "report/preview_window.h"
 
 namespace {
 
@@ -230,6 +231,25 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   EXPECT_EQ(summary.value(1, "sum_omcS"), "   ");
 
   saveShot(w, QStringLiteral("compaction_page1.png"));
+
+  // Print Preview opens the report of this test with the window's values;
+  // closing it puts the two buttons' colours back.
+  click(w->cmdView);
+  report::frmPreview* preview = report::PreviewWindow();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->snapshot().testCode, "StdSoil");
+  EXPECT_EQ(preview->snapshot().compaction.txtOMC, omc);
+  EXPECT_EQ(preview->snapshot().compaction.MSHWt[1][4], kSamples[3].can);
+  EXPECT_FALSE(preview->snapshot().compaction.picGraph.isNull());
+  TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
+  TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
+  Settle();
+  flushDeletes();
+  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
+
   showPage(w, 0);
   saveShot(w, QStringLiteral("compaction_page0.png"));
 
