@@ -17,6 +17,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/pdftools.h"
 #include "platform/surface/printersurface.h"
+#include "report/header_block.h"
 #include "report/signature.h"
 
 using namespace surface;
@@ -88,37 +89,27 @@ CompactionSnapshot Fixture() {
 }
 
 // What the frame leaves before the body: the report face at 14 points and
-// the compaction header block (three rows from 20.5 x TextWidth("D") + 200).
-// Returns the bottom of the block.
-double DrawHeaderBlock(Surface& s) {
+// the compaction header block of the surface's kind. Returns the bottom of
+// the block.
+double DrawHeaderBlock(Surface& s, PageTarget target) {
   s.setFontName(QStringLiteral("DilleniaUPC"));
   s.setFontSize(14);
   s.setFontBold(false);
   s.setFontItalic(false);
-  const double y0 = 20.5 * s.textWidth(QStringLiteral("D"));
-  s.setCurrentY(y0 + 200);
-  const double xl = 500 + s.textWidth(QStringLiteral("Project Name : "));
-  const double xr = 500 + 2500 + (s.scaleWidth() - 3000 - 500) / 6 * 3 + 200;
-  const double xv = xr + s.textWidth(QStringLiteral("Date of Test : "));
-  const QString rows[3][4] = {
-      {QStringLiteral("Client Name "), QStringLiteral("กรมทางหลวงชนบท"), QStringLiteral("Report No."), QStringLiteral("R-118")},
-      {QStringLiteral("Project Name "), QStringLiteral("ถนนสาย 12 Highway 12"), QStringLiteral("Date of Test"), QStringLiteral("09/03/2004")},
-      {QStringLiteral("Location"), QStringLiteral("กม. 12+500"), QStringLiteral("Soil Sample"), QStringLiteral("ดินลูกรัง")}};
-  for (const auto& r : rows) {
-    s.setCurrentX(500);
-    s.print(r[0], LineEnd::Stay);
-    s.setCurrentX(xl);
-    s.print(QStringLiteral(" : ") + r[1], LineEnd::Stay);
-    s.setCurrentX(xr);
-    s.print(r[2], LineEnd::Stay);
-    s.setCurrentX(xv);
-    s.print(QStringLiteral(" : ") + r[3]);
-  }
+  report::HeaderSnapshot h;
+  h.client = QStringLiteral("กรมทางหลวงชนบท");
+  h.reportNo = QStringLiteral("R-118");
+  h.project = QStringLiteral("ถนนสาย 12 Highway 12");
+  h.testDate = QDate(2004, 3, 9);
+  h.location = QStringLiteral("กม. 12+500");
+  h.soil = QStringLiteral("ดินลูกรัง");
+  if (target == PageTarget::Printer) report::PrintReportHeaderCompaction(s, h);
+  else report::DrawReportHeaderCompaction(s, h);
   return s.currentY();
 }
 
 struct Drawn {
-  std::vector<DrawRecord> header;  // the stand-in for the frame's header block
+  std::vector<DrawRecord> header;  // the frame's header block
   std::vector<DrawRecord> body;
   double headerBottom = 0;
 };
@@ -126,7 +117,7 @@ struct Drawn {
 Drawn DrawPage(Surface& s, const CompactionSnapshot& snap, const QString& approver, PageTarget target) {
   s.setRecording(true);
   Drawn d;
-  d.headerBottom = DrawHeaderBlock(s);
+  d.headerBottom = DrawHeaderBlock(s, target);
   d.header = s.records();
   s.clearRecords();
   report::DrawCompactionBody(s, snap, approver, target);
