@@ -533,7 +533,11 @@ bool TestWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter: {
       auto* b = qobject_cast<QPushButton*>(watched);
-      if (b && hoverButtons_.contains(b)) SetButtonBack(b, kButtonHoverBack);
+      // A disabled button takes no mouse: the window's background lies under it.
+      if (b && hoverButtons_.contains(b)) {
+        if (b->isEnabled()) SetButtonBack(b, kButtonHoverBack);
+        else resetButtonColors();
+      }
       break;
     }
     case QEvent::MouseMove: {
@@ -566,7 +570,9 @@ bool TestWindow::eventFilter(QObject* watched, QEvent* event) {
 void TestWindow::mouseMoveEvent(QMouseEvent* event) {
   // Over the window's own background the action buttons lose their hover
   // colour; over a control (moves that bubbled up from it) nothing changes.
-  if (!childAt(event->position().toPoint())) resetButtonColors();
+  QWidget* under = childAt(event->position().toPoint());
+  if (!under || (!under->isEnabled() && hoverButtons_.contains(qobject_cast<QPushButton*>(under))))
+    resetButtonColors();
   QWidget::mouseMoveEvent(event);
 }
 

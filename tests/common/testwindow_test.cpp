@@ -187,6 +187,26 @@ TEST(Shell, ButtonsTakeHoverColourUntilTheBackgroundResetsIt) {
   EXPECT_EQ(w->cmdCal->cursor().shape(), Qt::BitmapCursor);
 }
 
+TEST(Shell, ADisabledPreviewButtonTakesNoHoverColour) {
+  ShownShell w(new TestWindow);
+  ASSERT_FALSE(w->cmdView->isEnabled());
+  QTest::mouseMove(w->cmdCal, w->cmdCal->rect().center());
+  Settle();
+  ASSERT_EQ(TestWindow::ButtonBack(w->cmdCal), 0xC0E0FFu);
+  // A disabled button is no control for the mouse: it stays as it is, and
+  // the move counts as one over the window's background.
+  QTest::mouseMove(w->cmdView, w->cmdView->rect().center());
+  Settle();
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+  // Once enabled it takes the hover colour like Calculate.
+  w->cmdView->setEnabled(true);
+  QTest::mouseMove(w.w, QPoint(twips::ToPx(10500), twips::ToPx(5800)));
+  QTest::mouseMove(w->cmdView, w->cmdView->rect().center() + QPoint(1, 0));
+  Settle();
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0xC0E0FFu);
+}
+
 TEST(Shell, ToolbarSavesAndCloses) {
   ShownShell w(new TestWindow);
   QSignalSpy save(w.w.data(), &TestWindow::saveRequested);
