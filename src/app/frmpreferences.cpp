@@ -251,7 +251,6 @@ void frmPreferences::buildHeadTab(QWidget* page) {
 
     auto* box = new QLineEdit(frame);
     box->setObjectName(QString::fromLatin1(r.box));
-    box->setMaxLength(100);
     SetTextColor(box, QPalette::Text, kCaptionBlue);
     TestWindow::PlaceTw(box, 1080, 480, 4815, 285);
     label->setBuddy(box);
@@ -296,7 +295,6 @@ void frmPreferences::buildCoverTab(QWidget* page) {
   for (int i = 0; i < 3; ++i) {
     auto* box = new QLineEdit(Frame6);
     box->setObjectName(QStringLiteral("txtCov%1").arg(i + 1));
-    box->setMaxLength(100);
     SetTextColor(box, QPalette::Text, kCaptionBlue);
     TestWindow::PlaceTw(box, 360, 720 + 360 * i, 4815, 285);
     *boxes[i] = box;
@@ -360,9 +358,8 @@ void frmPreferences::buildPersonTab(QWidget* page) {
   nameEditor = new CellEditor(txtData, mshPerson, celleditors::PersonName(), this);
   positionEditor = new CellEditor(cboList, mshPerson, celleditors::PersonPosition(), this);
   nameEditor->linkPeer(positionEditor);
-  // The editors hold no more than the columns take.
-  txtData->setMaxLength(100);
-  if (cboList->lineEdit()) cboList->lineEdit()->setMaxLength(50);
+  // The boxes and editors take text of any length: a name or position longer
+  // than its column is refused when it is stored, with a message naming it.
 
   cmdClear = makeButton(Frame7, QStringLiteral("Clear All"), 6240, 2520, 1335, 375);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));
@@ -443,7 +440,7 @@ void frmPreferences::chooseLogo(Slot slot) {
   static QString lastFolder;  // where the previous picture was chosen
   dlg::FileRequest request;
   request.title = QStringLiteral("Select Picture");
-  request.filter = QStringLiteral("Picture (*.bmp *.ico *.jpg *.gif)");
+  request.filter = QStringLiteral("Picture(*.bmp;*.ico;*.jpg;*.gif) (*.bmp *.ico *.jpg *.gif)");
   request.directory = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
   const dlg::FileAnswer answer = dlg::AskFile(request, this);
   if (answer.cancelled || answer.path.isEmpty()) return;

@@ -65,12 +65,19 @@ QString MenuText(QString path) {
   return path;
 }
 
-dlg::FileRequest ProjectFileRequest(const QString& title, bool save) {
+dlg::FileRequest ProjectFileRequest(const QString& title, bool save, const QString& lastChosen) {
   dlg::FileRequest r;
   r.save = save;
   r.title = title;
   r.filter = projectfiles::DialogFilter();
   r.confirmOverwrite = false;  // the copy commands ask about the real target themselves
+  // The file dialogs share one memory: each starts with the name last chosen
+  // in any of them, in its folder.
+  if (!lastChosen.isEmpty()) {
+    const QFileInfo last(lastChosen);
+    r.directory = last.path();
+    r.fileName = last.fileName();
+  }
   return r;
 }
 
@@ -187,16 +194,14 @@ void mdiBack::buildCoolBar() {
   tbrLab->setOrientation(Qt::Horizontal);
   tbrLab->setMovable(false);
   tbrLab->setFloatable(false);
-  tbrLab->setIconSize(QSize(24, 24));
-  tbrLab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tbrLab->setToolButtonStyle(Qt::ToolButtonTextOnly);
   tbrLab->setMinimumHeight(twips::ToPx(kButtonHeightTw));
   for (const TestButton& b : kTestButtons) {
     auto* button = new QToolButton(tbrLab);
     button->setObjectName(QString::fromLatin1(b.key));
     button->setText(QString::fromLatin1(b.caption));
     button->setToolTip(QString::fromLatin1(b.caption) + QStringLiteral(": choose Soil or Crushed Rock"));
-    button->setIcon(artwork::TestIcon(QString::fromLatin1(b.key)));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The face does nothing; its arrow opens the menu of the two materials.
     button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setMinimumSize(twips::ToPx(kButtonWidthTw), twips::ToPx(kButtonHeightTw));
@@ -212,7 +217,6 @@ void mdiBack::buildCoolBar() {
       const QString key = stem + QString::fromLatin1(e.suffix);
       entry->setObjectName(key);
       entry->setData(key);
-      entry->setIcon(artwork::MaterialIcon(QLatin1String(e.suffix) == QLatin1String("2")));
       connect(entry, &QAction::triggered, this,
               [this, key] {
                 if (!tbrLab->isEnabled()) return;  // no project is current yet
@@ -251,18 +255,20 @@ void mdiBack::SetProjectOpen() {
   m_projectOpen = true;
 }
 
+dlg::FileAnswer mdiBack::askProjectFile(const QString& title, bool save) {
+  const dlg::FileAnswer chosen = dlg::AskFile(ProjectFileRequest(title, save, m_lastChosenFile), this);
+  if (!chosen.cancelled && !chosen.path.isEmpty()) m_lastChosenFile = chosen.path;
+  return chosen;
+}
+
 void mdiBack::closeEvent(QCloseEvent* event) {
   if (!gCurrentFile.isEmpty()) {
     QString error;
+    // The program closes in any case; the user is told what was not kept.
     if (!recentfile::Save(gCurrentFile, &error)) {
-      const dlg::Answer a = dlg::MsgBox(
-          QStringLiteral("The recent-file record could not be written:\n%1\n%2\n\nClose the program anyway?")
-              .arg(RecentFilePath(), error),
-          dlg::Buttons::YesNo, dlg::Icon::Warning, kErrorTitle, this);
-      if (a != dlg::Answer::Yes) {
-        event->ignore();
-        return;
-      }
+      dlg::MsgBox(QStringLiteral("The recent-file record could not be written:\n%1\n%2")
+                      .arg(RecentFilePath(), error),
+                  dlg::Buttons::Ok, dlg::Icon::Warning, kErrorTitle, this);
     }
   }
   testwindows::CloseAll();
@@ -272,7 +278,7 @@ void mdiBack::closeEvent(QCloseEvent* event) {
 // ---- File menu -------------------------------------------------------------
 
 void mdiBack::mnuNew_Click() {
-  const dlg::FileAnswer chosen = dlg::AskFile(ProjectFileRequest(QStringLiteral("New File"), true), this);
+  const dlg::FileAnswer chosen = askProjectFile(QStringLiteral("New File"), true);
   if (chosen.cancelled) {
     dlg::MsgBox(QStringLiteral("Cancel was selected."), dlg::Buttons::Ok, dlg::Icon::Critical,
                 kErrorTitle, this);
@@ -299,7 +305,7 @@ void mdiBack::mnuNew_Click() {
 }
 
 void mdiBack::mnuOpen_Click() {
-  const dlg::FileAnswer chosen = dlg::AskFile(ProjectFileRequest(QStringLiteral("Open File"), false), this);
+  const dlg::FileAnswer chosen = askProjectFile(QStringLiteral("Open File"), false);
   if (chosen.cancelled) return;
   if (!projectdb::CheckProjectFile(chosen.path, nullptr)) {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
@@ -310,6 +316,9 @@ void mdiBack::mnuOpen_Click() {
 
 void mdiBack::mnuRecent_Click() {
   const QString path = recentPath();
+  // The entry names the current project path, also when the file is gone
+  // (the indicator and the toolbar keep their state then).
+  gCurrentFile = path;
   if (path.isEmpty() || !projectdb::CheckProjectFile(path, nullptr)) {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
     return;
@@ -329,14 +338,14 @@ void mdiBack::mnuAs_Click() { copyCurrentFile(QStringLiteral("Save File As..."),
 void mdiBack::mnuTo_Click() { copyCurrentFile(QStringLiteral("Save File To..."), false); }
 
 void mdiBack::copyCurrentFile(const QString& dialogTitle, bool switchToCopy) {
-  const QString source = recentPath();
-  if (source.trimmed().isEmpty()) {
+  const QString source = recentPath().trimmed();
+  if (source.isEmpty()) {
     dlg::MsgBox(QStringLiteral("Please select menu of New File or Open File before."), dlg::Buttons::Ok,
                 dlg::Icon::Information, QStringLiteral("Warning"), this);
     return;
   }
   gCurrentFile = source;
-  const dlg::FileAnswer chosen = dlg::AskFile(ProjectFileRequest(dialogTitle, true), this);
+  const dlg::FileAnswer chosen = askProjectFile(dialogTitle, true);
   if (chosen.cancelled) return;
   if (!projectdb::CheckProjectFile(source, nullptr)) {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
@@ -394,16 +403,11 @@ void mdiBack::mnuLogoC_Click() { OpenPreferences(1); }
 void mdiBack::mnuOpr_Click() { OpenPreferences(2); }
 
 void mdiBack::mnuManual_Click() {
+  // Opened with the desktop's program for PDF files. A missing guide, or no
+  // such program, ends the command without a word.
   const QString path = QFileInfo(BrandFolder() + QStringLiteral("/UserGuide.pdf")).absoluteFilePath();
-  if (!QFileInfo(path).isFile()) {
-    dlg::MsgBox(QStringLiteral("The user's guide was not found:\n") + path, dlg::Buttons::Ok,
-                dlg::Icon::Information, QStringLiteral("Warning"), this);
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-    dlg::MsgBox(QStringLiteral("No program is set up to open the user's guide:\n") + path,
-                dlg::Buttons::Ok, dlg::Icon::Information, QStringLiteral("Warning"), this);
-  }
+  if (!QFileInfo(path).isFile()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void mdiBack::mnuAbout_Click() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/projectdialog.h"
+#include "platform/dialogs/dialogs.h"
 
 class QAction;
 class QFrame;
@@ -71,6 +72,8 @@ class mdiBack : public QMainWindow {
   // A checked project file becomes the current project.
   void makeCurrent(const QString& path);
   void copyCurrentFile(const QString& dialogTitle, bool switchToCopy);
+  // Shows the project file dialog; remembers the chosen name for the next.
+  dlg::FileAnswer askProjectFile(const QString& title, bool save);
   void showProjectDialog();
 
   QMdiArea* m_workspace = nullptr;
@@ -80,6 +83,7 @@ class mdiBack : public QMainWindow {
   QAction* mnuRecent = nullptr;
   QAction* mnuDot = nullptr;
   QPointer<frmProject> m_projectDialog;
+  QString m_lastChosenFile;  // the name last chosen in a project file dialog
   bool m_projectOpen = false;
 };
 

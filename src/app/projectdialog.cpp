@@ -63,11 +63,8 @@ frmProject::frmProject(mdiBack* main) : m_main(main) {
   txtProject = addBox("txtProject", QStringLiteral("Project Name"), 0xC00000, 1080, 7185, 0xFFFFFF);
   txtLocation = addBox("txtLocation", QStringLiteral("Location"), 0xC00000, 1440, 7185,
                        vb::kWindowBackground);
-  // The boxes hold no more than the header's columns take.
-  txtID->setMaxLength(columnSize("project_number", 10));
-  txtClient->setMaxLength(columnSize("project_client", 100));
-  txtProject->setMaxLength(columnSize("project_name", 100));
-  txtLocation->setMaxLength(columnSize("project_location", 150));
+  // The boxes take text of any length; "Accept" refuses a value longer than
+  // its column, naming the field, so nothing is cut off unseen.
   setTabOrder(txtID, txtClient);
   setTabOrder(txtClient, txtProject);
   setTabOrder(txtProject, txtLocation);

@@ -326,6 +326,23 @@ TEST_F(PreferencesTest, EachChangeNameStoresAllFiveNamesAsTyped) {
   }
 }
 
+TEST_F(PreferencesTest, AnOverLongNameIsKeptInItsBoxAndRefusedNamingTheField) {
+  const branddb::LogoNames before = StoredNames();
+  frmPreferences& w = open(1);
+  const QString longLine(101, QLatin1Char('c'));
+  type(w.txtCov2, longLine);
+  EXPECT_EQ(w.txtCov2->text(), longLine) << "typed text is never cut off";
+  type(w.txtCov1, "Reporter");
+  click(w.cmdName3);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("Name of Reporter, line 2"))
+      << dialogs.messages[0].text.toStdString();
+  const branddb::LogoNames after = StoredNames();
+  EXPECT_EQ(after.cov1, before.cov1);
+  EXPECT_EQ(after.cov2, before.cov2);
+  EXPECT_EQ(w.txtCov2->text(), longLine);
+}
+
 TEST_F(PreferencesTest, CloseStoresNothing) {
   frmPreferences& w = open();
   type(w.txtIsName, "Typed but not stored");

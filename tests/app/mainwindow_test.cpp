@@ -112,7 +112,7 @@ TEST_F(ShellTest, ExitWithoutAProjectKeepsTheRecordedPath) {
   EXPECT_EQ(record(), "/old/TALU_Old.mdb\r\n");
 }
 
-TEST_F(ShellTest, AFailedRecordWriteIsReportedAndTheProgramKeepsRunning) {
+TEST_F(ShellTest, AFailedRecordWriteIsReportedAndTheProgramStillCloses) {
   openMain();
   const QString project = makeProject(QStringLiteral("TALU_Bridge.mdb"));
   openProject(project);
@@ -120,17 +120,11 @@ TEST_F(ShellTest, AFailedRecordWriteIsReportedAndTheProgramKeepsRunning) {
   QFile::remove(RecentFilePath());
   ASSERT_TRUE(QDir().mkdir(RecentFilePath()));
 
-  dialogs.answer = dlg::Answer::No;
   trigger("mnuExit");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
+  EXPECT_EQ(dialogs.messages[0].buttons, dlg::Buttons::Ok);
   EXPECT_TRUE(dialogs.messages[0].text.contains("FileRecent.txt"));
-  EXPECT_TRUE(main->isVisible());
-  EXPECT_EQ(gCurrentFile, project);
-
-  // The user may still close it.
-  dialogs.answer = dlg::Answer::Yes;
-  trigger("mnuExit");
   EXPECT_FALSE(main->isVisible());
 }
 
@@ -149,8 +143,7 @@ TEST_F(ShellTest, UsersGuideOpensThePdfBesideTheProgram) {
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
   trigger("mnuManual");
-  ASSERT_EQ(dialogs.messages.size(), 1u) << "missing guide is reported";
-  EXPECT_TRUE(dialogs.messages[0].text.contains("UserGuide.pdf"));
+  EXPECT_TRUE(dialogs.messages.empty()) << "a missing guide ends the command quietly";
   EXPECT_TRUE(recorder.urls.isEmpty());
 
   ASSERT_TRUE(QDir().mkpath(BrandFolder()));
@@ -160,7 +153,7 @@ TEST_F(ShellTest, UsersGuideOpensThePdfBesideTheProgram) {
   ASSERT_EQ(recorder.urls.size(), 1);
   EXPECT_EQ(QFileInfo(recorder.urls[0].toLocalFile()).canonicalFilePath(),
             QFileInfo(BrandFolder() + "/UserGuide.pdf").canonicalFilePath());
-  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ShellTest, SettingEntriesOpenThePreferencesOnTheirTab) {

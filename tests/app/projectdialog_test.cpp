@@ -85,32 +85,23 @@ TEST_F(ProjectDialogTest, AnApostropheStoresAsTyped) {
   EXPECT_EQ(head(project).location, "Km 5'+300");
 }
 
-TEST_F(ProjectDialogTest, BoxesHoldNoMoreThanTheirColumns) {
-  newProject();
-  const projectdb::TableDef* table = projectdb::FindTable("HEAD");
-  ASSERT_NE(table, nullptr);
-  const struct {
-    const char* box;
-    const char* column;
-  } map[] = {{"txtID", "project_number"},
-             {"txtClient", "project_client"},
-             {"txtProject", "project_name"},
-             {"txtLocation", "project_location"}};
-  for (const auto& m : map) {
-    int size = -1;
-    for (const projectdb::Column& c : table->columns)
-      if (c.name.compare(m.column, Qt::CaseInsensitive) == 0) size = c.size;
-    EXPECT_EQ(box(m.box)->maxLength(), size) << m.box;
-  }
-  type("txtID", "123456789012345");
-  EXPECT_EQ(box("txtID")->text(), "1234567890");
+TEST_F(ProjectDialogTest, BoxesSetNoLimitOfTheirOwn) {
+  const QString project = newProject();
+  // Typed text is never cut off; "Accept" judges its length.
+  for (const char* name : {"txtID", "txtClient", "txtProject", "txtLocation"})
+    EXPECT_EQ(box(name)->maxLength(), QLineEdit().maxLength()) << name;
+  type("txtID", "12345678901");
+  EXPECT_EQ(box("txtID")->text(), "12345678901");
+  clickAccept();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("Task No.")) << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(head(project).number, "   ");
+  EXPECT_FALSE(toolbarEnabled());
 }
 
 TEST_F(ProjectDialogTest, AnOverLongValueIsRefusedAndTheDialogKeepsItsTexts) {
   const QString project = newProject();
   const projectdb::HeadFields before = head(project);
-  // The check holds even where a box sets no limit of its own.
-  box("txtClient")->setMaxLength(32767);
   const QString longClient(101, QLatin1Char('C'));
   box("txtClient")->setText(longClient);
   type("txtID", "T-1");

@@ -154,7 +154,8 @@ TEST_F(ShellTest, RecentEntryOfADeletedFileSaysFileNotFoundAndKeepsTheRecord) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "File Not Found");
   EXPECT_EQ(dialogs.messages[0].title, "Error");
-  EXPECT_TRUE(gCurrentFile.isEmpty());
+  // The entry's path is the current path now, though nothing was opened.
+  EXPECT_EQ(gCurrentFile, folder.file("TALU_Gone.mdb"));
   EXPECT_EQ(indicator(), Red());
   EXPECT_FALSE(toolbarEnabled());
   EXPECT_TRUE(recentShown());
@@ -358,14 +359,46 @@ TEST_F(ShellTest, CopyCommandsCancelledEndSilently) {
 
 TEST_F(ShellTest, SaveFileToRightAfterStartCopiesTheRecordedFileWithoutOpeningIt) {
   const QString project = makeProject("TALU_Bridge.mdb");
-  setRecord(project.toUtf8() + "\r\n");
+  // Blanks after the recorded path are not part of it.
+  setRecord(project.toUtf8() + "  \r\n");
   openMain();
   dialogs.choose(folder.file("Copy.mdb"));
   trigger("mnuTo");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(ReadBytes(folder.file("TALU_Copy.mdb")), ReadBytes(project));
+  EXPECT_EQ(gCurrentFile, project);
   EXPECT_EQ(indicator(), Red());
   EXPECT_FALSE(toolbarEnabled());
+}
+
+TEST_F(ShellTest, FileDialogsStartWithTheNameLastChosenInAnyOfThem) {
+  openMain();
+  ASSERT_TRUE(QDir().mkdir(folder.file("lab")));
+  ASSERT_TRUE(QDir().mkdir(folder.file("copies")));
+  dialogs.choose(folder.file("lab/Bridge.mdb"));
+  trigger("mnuNew");
+  ASSERT_EQ(gCurrentFile, folder.file("lab/TALU_Bridge.mdb"));
+  dialogs.choose(folder.file("copies/Copy.mdb"));
+  trigger("mnuTo");
+  dialogs.cancel();
+  trigger("mnuOpen");
+  dialogs.cancel();
+  trigger("mnuAs");
+
+  ASSERT_EQ(dialogs.fileRequests.size(), 4u);
+  EXPECT_TRUE(dialogs.fileRequests[0].fileName.isEmpty()) << "nothing chosen before the first";
+  const struct {
+    size_t request;
+    const char* folder;
+    const char* name;
+  } expected[] = {{1, "lab", "Bridge.mdb"}, {2, "copies", "Copy.mdb"}, {3, "copies", "Copy.mdb"}};
+  for (const auto& e : expected) {
+    const dlg::FileRequest& r = dialogs.fileRequests[e.request];
+    EXPECT_EQ(QFileInfo(r.directory).canonicalFilePath(),
+              QFileInfo(folder.file(e.folder)).canonicalFilePath())
+        << r.title.toStdString();
+    EXPECT_EQ(r.fileName, e.name) << r.title.toStdString();
+  }
 }
 
 }  // namespace
