@@ -37,8 +37,8 @@ bool HasPageLabel(const QString& code) {
 
 }  // namespace
 
-void PrintReportTitles(surface::Surface& s, const QString& testCode) {
-  const auto titles = TitlesFor(testCode);
+void PrintReportTitles(surface::Surface& s, const QString& testCode, PageTarget target) {
+  const auto titles = TitlesFor(testCode, target == PageTarget::Printer);
   if (!titles) return;
   const double h = s.textHeight(QStringLiteral("n"));
   s.setCurrentY(4.9 * h);
@@ -64,7 +64,8 @@ void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target)
   s.setFontSize(12);
 
   // Status line and page label at the foot. Both surfaces count from the
-  // printable area's lower edge, so the line stays on the page.
+  // printable area's lower edge: 700 twips above the preview page's full
+  // height would put the line's foot below the page.
   s.setCurrentY(H - 700);
   s.setCurrentX(500);
   if (known) s.print(in.header.statusPath, LineEnd::Stay);
@@ -102,7 +103,7 @@ void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target)
   PrintCentred(s, in.brand.names.dep, P);
   s.setCurrentY(3.8 * h14);
   PrintCentred(s, in.brand.names.ins, P);
-  PrintReportTitles(s, in.testCode);
+  PrintReportTitles(s, in.testCode, target);
 
   // Right cell rule and the logos, stretched into their squares.
   const double xRule = W - 630 - 3.5 * h14;

@@ -20,7 +20,9 @@ QString NameLine();
 
 // The Thai and English titles of the test, centred on the printable width
 // at 4.9 and 5.7 lines of the current font; nothing for an unknown code.
-void PrintReportTitles(surface::Surface& s, const QString& testCode);
+// The target picks the wording of the printed sheet or of the preview page.
+void PrintReportTitles(surface::Surface& s, const QString& testCode,
+                       PageTarget target = PageTarget::Printer);
 
 // What a page frame is drawn from.
 struct FrameInput {

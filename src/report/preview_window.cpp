@@ -36,6 +36,9 @@ constexpr uint32_t kViewportColor = 0xDBCDBF;
 constexpr uint32_t kBannerColor = 0x0000C0;
 constexpr uint32_t kScaleCaptionColor = 0xC00000;
 
+constexpr int kArrowStepTwips = 10;
+constexpr int kPageStepTwips = 150;
+
 const QString kNextCaption = QStringLiteral("Next >>");
 const QString kNextAgainCaption = QStringLiteral("Next>>");
 const QString kBackCaption = QStringLiteral("<<Back");
@@ -239,9 +242,12 @@ void frmPreview::buildControls() {
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
+  // Values count twips: an arrow moves the page by 10, a click beside the
+  // thumb by 150.
   for (QScrollBar* bar : {HScroll1, VScroll1}) {
     bar->setRange(0, 0);
-    bar->setSingleStep(150);
+    bar->setSingleStep(kArrowStepTwips);
+    bar->setPageStep(kPageStepTwips);
   }
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_Change(v); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { VScroll1_Change(v); });
@@ -287,8 +293,6 @@ void frmPreview::placeShownPicture() {
   // Scroll values count twips; a range is the picture's excess over the viewport.
   HScroll1->setRange(0, int(std::lround(ax.scrollRange * tpp)));
   VScroll1->setRange(0, int(std::lround(ay.scrollRange * tpp)));
-  HScroll1->setPageStep(std::max(1, int(std::lround(Picture1->width() * tpp))));
-  VScroll1->setPageStep(std::max(1, int(std::lround(Picture1->height() * tpp))));
   placing_ = false;
   auto offset = [tpp](const AxisPlacement& a, const QScrollBar* bar) {
     if (a.scrollRange == 0) return a.offset;
@@ -404,7 +408,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         QScrollBar* bar = (wheel->modifiers() & Qt::ShiftModifier) ? HScroll1 : VScroll1;
         const int steps = wheel->angleDelta().y() / 120;
-        if (steps != 0) bar->setValue(bar->value() - steps * 3 * bar->singleStep());
+        if (steps != 0) bar->setValue(bar->value() - steps * 3 * kPageStepTwips);
         return true;
       }
       default:

@@ -6,7 +6,7 @@ bool IsCompactionCode(const QString& testCode) {
   return testCode == QLatin1String("StdSoil") || testCode == QLatin1String("ModSoil");
 }
 
-std::optional<TitlePair> TitlesFor(const QString& testCode) {
+std::optional<TitlePair> TitlesFor(const QString& testCode, bool onPaper) {
   struct Row {
     const char* code;
     const char* thai;
@@ -22,9 +22,14 @@ std::optional<TitlePair> TitlesFor(const QString& testCode) {
       {"SieSoil", "การทดสอบหาขนาดเม็ดดินด้วยวิธีร่อนผ่านตะแกรงมาตรฐาน", "Sieve Analysis Test"},
       {"CBRSoil", "การทดสอบหาค่า ซี.บี.อาร์.", "California Bearing Ratio Test"},
   };
+  // The printed field density title has no "หา".
+  static const char* const kPrintedDensityThai = "การทดสอบความหนาแน่นของดินในสนามด้วยวิธีกรวยทราย";
   for (const Row& r : kRows)
-    if (testCode == QLatin1String(r.code))
-      return TitlePair{QString::fromUtf8(r.thai), QString::fromUtf8(r.english)};
+    if (testCode == QLatin1String(r.code)) {
+      const bool printedDensity = onPaper && testCode == QLatin1String("DenSoil");
+      return TitlePair{QString::fromUtf8(printedDensity ? kPrintedDensityThai : r.thai),
+                       QString::fromUtf8(r.english)};
+    }
   return std::nullopt;
 }
 

@@ -15,8 +15,10 @@ struct TitlePair {
 // The title pair of a test code ("StdSoil", "ModSoil", "DenSoil", "SpcSoil",
 // "AttSoil", "SieSoil", "CBRSoil"; exact, case-sensitive); none for another
 // code. The code alone decides between the standard and the modified
-// compaction titles, so the page and its cover always agree.
-std::optional<TitlePair> TitlesFor(const QString& testCode);
+// compaction titles, so the page and its cover always agree. The printed
+// sheet and the preview page word the field density title slightly
+// differently: `onPaper` picks the printed wording.
+std::optional<TitlePair> TitlesFor(const QString& testCode, bool onPaper = false);
 
 // The cover page's result title of a test code; empty for another code.
 QString CoverTitleFor(const QString& testCode);

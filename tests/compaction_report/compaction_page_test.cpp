@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "common/colors.h"
 #include "compaction_report/compaction_page.h"
@@ -472,4 +473,74 @@ TEST_F(CompactionBody, MouldDataLinesShareTheirColonColumn) {
   preview.setFontSize(omc->font.size);
   EXPECT_NEAR(omc->at.x() + preview.textWidth(QStringLiteral("16.9")),
               mdd->at.x() + preview.textWidth(QStringLiteral("1.85")), 1e-6);
+}
+
+namespace {
+
+struct Rule {
+  DrawRecord::Kind kind;
+  QLineF line;
+  int drawWidth;
+};
+
+}  // namespace
+
+// Every rule of the body, in drawing order, with its place and weight: the
+// data block's two boxes, then each table's box, label and value column
+// rules, the water table's heavy rule under its header row and the thin
+// rules under the rows.
+TEST_F(CompactionBody, RulesInPlaceAndWeight) {
+  for (PageTarget target : {PageTarget::Preview, PageTarget::Printer}) {
+    SCOPED_TRACE(target == PageTarget::Preview ? "preview" : "printer");
+    std::unique_ptr<PrinterSurface> paper;
+    Surface* s = &preview;
+    if (target == PageTarget::Printer) {
+      paper = std::make_unique<PrinterSurface>(path(QStringLiteral("rules.pdf")));
+      s = paper.get();
+    }
+    const Drawn d = DrawPage(*s, Fixture(), kApprover, target);
+    const double SW = s->scaleWidth(), R = SW - 500, w = (SW - 3500) / 6;
+    s->setFontSize(13);
+    s->setFontBold(false);
+    const double h = s->textHeight(QStringLiteral("n"));
+    s->setFontBold(true);
+    const double hb = s->textHeight(QStringLiteral("n"));  // the water table's rules
+    const double dMid = 500 + (2500 + w) / 2;
+    using K = DrawRecord::Kind;
+    std::vector<Rule> expected = {
+        {K::Box, QLineF(500, 3800, 3000 + 3 * w, 3800 + 2 * h), 2},
+        {K::Segment, QLineF(3000 + w, 3800, 3000 + w, 3800 + 2 * h), 2},
+        {K::Segment, QLineF(dMid, 3800, dMid, 3800 + h), 2},
+        {K::Segment, QLineF(500, 3800 + h, 3000 + 3 * w, 3800 + h), 1},
+        {K::Box, QLineF(3100 + 3 * w, 3800, 3000 + 6 * w, 3800 + 2 * h), 2},
+        {K::Segment, QLineF(3100 + 3 * w, 3800 + h, 3000 + 6 * w, 3800 + h), 1},
+    };
+    auto table = [&](double lh, int top, int bottom, bool heavy) {
+      expected.push_back({K::Box, QLineF(500, 3800 + top * lh, R, 3800 + bottom * lh), 2});
+      for (int j = 0; j <= 6; ++j)
+        expected.push_back({K::Segment,
+                            QLineF(3000 + j * w, 3800 + top * lh, 3000 + j * w, 3800 + bottom * lh), 2});
+      if (heavy) expected.push_back({K::Segment, QLineF(500, 3800 + (top + 1) * lh, R, 3800 + (top + 1) * lh), 2});
+      for (int j = 1; j <= 7; ++j) {
+        const double y = 3800 + (bottom - 7 + j) * lh;
+        expected.push_back({K::Segment, QLineF(500, y, R, y), 1});
+      }
+    };
+    table(hb, 3, 11, true);
+    table(h, 12, 19, false);
+
+    std::vector<DrawRecord> rules;
+    for (const DrawRecord& r : d.body)
+      if (r.kind == K::Box || r.kind == K::Segment) rules.push_back(r);
+    ASSERT_EQ(rules.size(), expected.size());
+    for (size_t i = 0; i < rules.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(rules[i].kind, expected[i].kind);
+      EXPECT_NEAR(rules[i].line.x1(), expected[i].line.x1(), 1e-6);
+      EXPECT_NEAR(rules[i].line.y1(), expected[i].line.y1(), 1e-6);
+      EXPECT_NEAR(rules[i].line.x2(), expected[i].line.x2(), 1e-6);
+      EXPECT_NEAR(rules[i].line.y2(), expected[i].line.y2(), 1e-6);
+      EXPECT_EQ(rules[i].drawWidth, expected[i].drawWidth);
+    }
+  }
 }

@@ -93,6 +93,7 @@ TEST_F(FrameTest, TitlesFollowTheTestCode) {
     QString labName;
     QString thai;
     QString english;
+    QString printedThai;  // the printed sheet's wording where it differs
   };
   const QString stdLab = kStdThai + "\r\nStandard Compaction Test";
   const QString modLab = kModThai + "\r\nModified Compaction Test";
@@ -103,7 +104,8 @@ TEST_F(FrameTest, TitlesFollowTheTestCode) {
       {"ModSoil", modLab, kModThai, "Modified Compaction Test"},
       {"ModSoil", stdLab, kModThai, "Modified Compaction Test"},
       {"DenSoil", QString(), QStringLiteral("การทดสอบหาความหนาแน่นของดินในสนามด้วยวิธีกรวยทราย"),
-       "Field Density Test by Sand Cone Method"},
+       "Field Density Test by Sand Cone Method",
+       QStringLiteral("การทดสอบความหนาแน่นของดินในสนามด้วยวิธีกรวยทราย")},
       {"SpcSoil", QString(), QStringLiteral("การทดสอบหาความถ่วงจำเพาะของดิน"), "Specific Gravity Test"},
       {"AttSoil", QString(), QStringLiteral("การทดสอบหาขีดจำกัดอัตเทอร์เบิร์ก"), "Atterberg Limits Test"},
       {"SieSoil", QString(), QStringLiteral("การทดสอบหาขนาดเม็ดดินด้วยวิธีร่อนผ่านตะแกรงมาตรฐาน"),
@@ -117,9 +119,11 @@ TEST_F(FrameTest, TitlesFollowTheTestCode) {
       report::FrameInput in = Input(QString::fromLatin1(c.code));
       in.header.labName = c.labName;
       page.drawFrame(in);
-      const DrawRecord* thai = page.text(c.thai);
+      const bool paper = target == PageTarget::Printer && !c.printedThai.isEmpty();
+      const DrawRecord* thai = page.text(paper ? c.printedThai : c.thai);
       const DrawRecord* english = page.text(c.english);
       ASSERT_TRUE(thai && english);
+      if (paper) EXPECT_FALSE(page.text(c.thai));
       const double h14 = english->bounds.height();
       EXPECT_NEAR(thai->at.y(), 4.9 * h14, 1e-6);
       EXPECT_NEAR(english->at.y(), 5.7 * h14, 1e-6);
@@ -248,7 +252,7 @@ TEST_F(FrameTest, LayoutHoldsOnA4) {
       ASSERT_EQ(segments.size(), 3u);  // middle rule, left and right cell rules
       const double leftRule = segments[1].line.x1(), rightRule = segments[2].line.x1();
       const QRectF middle(QPointF(leftRule, band.top()), QPointF(rightRule, band.bottom()));
-      const auto titles = report::TitlesFor(in.testCode);
+      const auto titles = report::TitlesFor(in.testCode, target == PageTarget::Printer);
       ASSERT_TRUE(titles);
       for (const QString& t : {in.brand.names.dep, in.brand.names.ins, titles->thai, titles->english}) {
         const DrawRecord* r = page.text(t);

@@ -215,6 +215,26 @@ TEST_F(PreviewTest, ScrollingReachesEveryEdge) {
   EXPECT_LT(w->picPreview->y(), 0);
 }
 
+// An arrow of a scroll bar moves the page by 10 twips, a click beside the
+// thumb by 150.
+TEST_F(PreviewTest, ScrollStepsInTwips) {
+  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  ASSERT_TRUE(w);
+  pick(w, QStringLiteral("100%"));
+  for (QScrollBar* bar : {w->HScroll1, w->VScroll1}) {
+    EXPECT_EQ(bar->singleStep(), 10);
+    EXPECT_EQ(bar->pageStep(), 150);
+  }
+  // The page at 100 % is taller than the viewport.
+  QScrollBar* bar = w->VScroll1;
+  ASSERT_GT(bar->maximum(), 200);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), 10);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(bar->value(), 160);
+  EXPECT_EQ(w->picPreview->y(), -std::lround(160 / twips::PerPixel()));
+}
+
 // The viewport follows the window: a larger window gives smaller ranges.
 TEST_F(PreviewTest, ScrollRangesFollowTheWindowSize) {
   frmPreview* w = open(fixture::Compaction(), QSize(600, 450));

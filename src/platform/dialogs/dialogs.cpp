@@ -99,6 +99,8 @@ PrinterAnswer AskPrinter(QWidget* parent) {
     return a;
   }
   QPrintDialog d(&printer, defaultParent(parent));
+  // The dialog offers the printers only: no print-to-file choice.
+  d.setOption(QAbstractPrintDialog::PrintToFile, false);
   if (d.exec() != QDialog::Accepted) return a;
   a.cancelled = false;
   if (printer.outputFormat() == QPrinter::PdfFormat) a.pdfPath = printer.outputFileName();
