@@ -316,9 +316,8 @@ void mdiBack::mnuOpen_Click() {
 
 void mdiBack::mnuRecent_Click() {
   const QString path = recentPath();
-  // The entry names the current project path, also when the file is gone
-  // (the indicator and the toolbar keep their state then).
-  gCurrentFile = path;
+  // A file that is gone or is no project leaves the current project as it
+  // was: later loads and saves must never go to a file that did not open.
   if (path.isEmpty() || !projectdb::CheckProjectFile(path, nullptr)) {
     dlg::MsgBox(kFileNotFound, dlg::Buttons::Ok, dlg::Icon::Information, kErrorTitle, this);
     return;

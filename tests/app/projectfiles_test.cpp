@@ -154,8 +154,7 @@ TEST_F(ShellTest, RecentEntryOfADeletedFileSaysFileNotFoundAndKeepsTheRecord) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "File Not Found");
   EXPECT_EQ(dialogs.messages[0].title, "Error");
-  // The entry's path is the current path now, though nothing was opened.
-  EXPECT_EQ(gCurrentFile, folder.file("TALU_Gone.mdb"));
+  EXPECT_TRUE(gCurrentFile.isEmpty());
   EXPECT_EQ(indicator(), Red());
   EXPECT_FALSE(toolbarEnabled());
   EXPECT_TRUE(recentShown());
