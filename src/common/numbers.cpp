@@ -10,7 +10,8 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Parses the leading number; returns the number of characters used (0 = none).
-int scanNumber(QStringView s, int start, double* out) {
+// `overflow` is set when the number is too large for a double.
+int scanNumber(QStringView s, int start, double* out, bool* overflow = nullptr) {
   int i = start;
   const int n = int(s.size());
   std::string buf;
@@ -32,6 +33,7 @@ int scanNumber(QStringView s, int start, double* out) {
     if (ed > 0) { buf += exp; i = j; }
   }
   double v = std::strtod(buf.c_str(), nullptr);
+  if (overflow) *overflow = !std::isfinite(v);
   if (!std::isfinite(v)) v = 0;
   *out = v;
   return i - start;
@@ -141,13 +143,22 @@ double Val(QStringView text) {
   return v;
 }
 
+bool OutOfRange(QStringView text) {
+  int i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  double v = 0;
+  bool overflow = false;
+  return scanNumber(text, i, &v, &overflow) > 0 && overflow;
+}
+
 bool IsNumeric(QStringView text) {
   int i = 0;
   const int n = int(text.size());
   while (i < n && isBlank(text[i])) ++i;
   double v = 0;
-  const int used = scanNumber(text, i, &v);
-  if (used == 0) return false;
+  bool overflow = false;
+  const int used = scanNumber(text, i, &v, &overflow);
+  if (used == 0 || overflow) return false;
   i += used;
   while (i < n && isBlank(text[i])) ++i;
   return i == n;

@@ -13,7 +13,14 @@ namespace num {
 // decimal point, optional sign and exponent. No leading number -> 0.
 double Val(QStringView text);
 
-// True when the whole text (blanks around it allowed) is one number.
+// True when the text's leading number is too large for a double ("1e400").
+// Val() reads such a text as 0; a calculation that meets one stops and names
+// the cell instead of computing with it.
+bool OutOfRange(QStringView text);
+
+// True when the whole text (blanks around it allowed) is one number that a
+// double can hold. An out-of-range number is not a number to the masks: it
+// passes FormatText unchanged.
 bool IsNumeric(QStringView text);
 
 // Writes a value through a mask such as "#0.00", "0.000", "##0.0#####0".

@@ -41,6 +41,25 @@ TEST(FormatText, ReformatsNumbersAndPassesOtherText) {
   EXPECT_EQ(num::FormatText(" 7 ", u"#0.0"), "7.0");
 }
 
+TEST(OutOfRange, ANumberTooLargeForADoubleIsNoNumberToTheMasks) {
+  struct Case {
+    const char* text;
+    bool outOfRange;
+  };
+  const Case cases[] = {{"1e400", true},   {" -2E999 g", true}, {"1e308", false},
+                        {"1e-400", false}, {"12.5", false},     {"abc", false},
+                        {"", false}};
+  for (const Case& c : cases) {
+    const QString t = QString::fromLatin1(c.text);
+    EXPECT_EQ(num::OutOfRange(t), c.outOfRange) << c.text;
+    if (c.outOfRange) {
+      EXPECT_FALSE(num::IsNumeric(t)) << c.text;
+      EXPECT_EQ(num::FormatText(t, u"#0.00"), t) << c.text;
+      EXPECT_EQ(num::Val(t), 0.0) << c.text;
+    }
+  }
+}
+
 TEST(FormatMaskSingle, RoundsTheSevenDigitForm) {
   // 0.1f is 0.100000001490116...; its 7-digit form is 0.1000000.
   EXPECT_EQ(num::FormatMaskSingle(2.675f, u"#0.00"), "2.68");
