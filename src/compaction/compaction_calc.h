@@ -11,15 +11,14 @@
 #include <optional>
 #include <vector>
 
+#include "common/message.h"
+
 class GridModel;
 
 namespace compaction {
 
 // A message for the window to show in a message box.
-struct Message {
-  QString title;
-  QString text;
-};
+using Message = CalcMessage;
 
 // Grid layout of the window (rows and columns counted from 0).
 inline constexpr int kSamples = 6;           // sample columns 1..6
