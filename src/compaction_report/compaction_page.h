@@ -6,13 +6,10 @@
 // block are drawn before it by the report frame.
 
 #include "platform/surface/surface.h"
+#include "report/page_target.h"
 #include "report/snapshot.h"
 
 namespace report {
-
-// Where a page is drawn. The compaction body is the same on both; the
-// target is passed so every report body has the same entry.
-enum class PageTarget { Preview, Printer };
 
 // Y of the body top, twips from the top of the page: the body's rows are
 // counted from it in line heights.

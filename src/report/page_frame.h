@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "compaction_report/compaction_page.h"  // PageTarget
+#include "report/page_target.h"
 #include "platform/surface/printersurface.h"
 #include "platform/surface/surface.h"
 #include "report/brand.h"

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "compaction_report/compaction_page.h"  // PageTarget
+#include "report/page_target.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"

@@ -102,8 +102,8 @@ double Surface::twipsPerPixel() const {
 }
 
 QPointF Surface::toDevice(double x, double y) const {
-  return {(x - scaleLeft_) / scaleWidth_ * areaPx_.width(),
-          (y - scaleTop_) / scaleHeight_ * areaPx_.height()};
+  return {deviceOrigin_.x() + (x - scaleLeft_) / scaleWidth_ * areaPx_.width(),
+          deviceOrigin_.y() + (y - scaleTop_) / scaleHeight_ * areaPx_.height()};
 }
 
 double Surface::textTwipsPerUnitX() const {

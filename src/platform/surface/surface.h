@@ -261,6 +261,13 @@ class Surface {
   void setBackColorValue(const QColor& c) { back_ = c; }
   void record(DrawRecord r);
   void recordPageStart();
+  // Where scale point (0, 0) of the drawable area lies on the device, in
+  // device pixels (a region of another surface starts inside it).
+  void setDeviceOrigin(QPointF origin) { deviceOrigin_ = origin; }
+  // What a region drawn inside another surface needs of it.
+  static QPainter* PainterOf(Surface& s) { return s.activePainter(); }
+  static QPointF DevicePointOf(const Surface& s, double x, double y) { return s.toDevice(x, y); }
+  static double PixelScaleOf(const Surface& s) { return s.pixelScale_; }
 
   int page_ = 1;
 
@@ -275,6 +282,7 @@ class Surface {
   bool finite(std::initializer_list<double> v) const;
 
   QSizeF outer_{1, 1};
+  QPointF deviceOrigin_;
   QSizeF areaTwips_{1, 1};
   QSizeF areaPx_{1, 1};
   double pixelScale_ = 1.0;
