@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "compaction_report/compaction_page.h"
 #include "report/page_frame.h"
 #include "report/titles.h"
 
