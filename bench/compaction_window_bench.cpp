@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "app/projectdb.h"
-#include "app/projectloader.h"
+#include "store/projectdb.h"
+#include "common/catalogue.h"
 #include "common/state.h"
 #include "compaction/compaction_graph.h"
 #include "compaction/frmcompaction.h"
@@ -18,6 +18,7 @@
 namespace {
 
 void FillWindow(frmCompaction& w) {
+  w.setEntry(*catalogue::FindEntry("mnuStd1"));
   const char* wet[] = {"145.20", "150.10", "152.30", "149.80", "151.00", "148.60"};
   const char* dry[] = {"134.90", "137.80", "137.50", "133.40", "132.90", "129.60"};
   const char* soil[] = {"5700", "5820", "5930", "5960", "5930", "5880"};
@@ -48,7 +49,7 @@ struct Project {
     gCurrentFile = path;
     gTestCode = "StdSoil";
     gMaterial = "Soil";
-    w.Save();
+    w.save();
   }
 };
 
@@ -98,9 +99,9 @@ BENCHMARK(BM_CurveButtonWithSummary)->Unit(benchmark::kMillisecond)->Repetitions
 void BM_LoadWindowFromProject(benchmark::State& state) {
   Project project;
   frmCompaction w;
+  w.setEntry(*catalogue::FindEntry("mnuStd1"));
   QString error;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(LoadCompactionData(w, project.path, "StdSoil", "Soil", &error));
+  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
 }
 BENCHMARK(BM_LoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -112,7 +113,8 @@ void BM_OpenAndLoadWindow(benchmark::State& state) {
   QString error;
   for (auto _ : state) {
     frmCompaction w;
-    benchmark::DoNotOptimize(LoadCompactionData(w, project.path, "StdSoil", "Soil", &error));
+    w.setEntry(*catalogue::FindEntry("mnuStd1"));
+    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
   }
 }
 BENCHMARK(BM_OpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/dbconnect.h"
-#include "app/projectdb.h"
+#include "store/dbconnect.h"
+#include "store/projectdb.h"
 
 namespace {
 

@@ -8,9 +8,12 @@
 
 #include <QTemporaryDir>
 
-#include "app/branddb.h"
-#include "app/brandlist.h"
+#include "store/branddb.h"
+#include "store/brandlist.h"
 #include "common/programfolder.h"
+#include "compaction/curve_step.h"
+#include "compaction_report/compaction_page.h"
+#include "platform/grid/gridmodel.h"
 #include "report/report_pages.h"
 
 namespace {
@@ -39,11 +42,13 @@ class BrandedFolder {
   QTemporaryDir dir_;
 };
 
-report::ReportSnapshot Snapshot() {
-  report::ReportSnapshot s;
-  s.testCode = QStringLiteral("StdSoil");
-  s.material = QStringLiteral("Soil");
-  report::CompactionSnapshot& c = s.compaction;
+// The report of a full compaction window: readings, results, the graph
+// pictures the preview pastes and the curve that paper draws again.
+std::shared_ptr<const compaction::CompactionReportBody> Report() {
+  auto s = std::make_shared<compaction::CompactionReportData>();
+  s->testCode = QStringLiteral("StdSoil");
+  s->material = QStringLiteral("Soil");
+  compaction::CompactionReportData& c = *s;
   report::HeaderSnapshot& h = c.header;
   h.labName = QStringLiteral("การทดสอบการบดอัดแบบมาตรฐาน\r\nStandard Compaction Test");
   h.statusPath = QStringLiteral("Database File is /home/lab/TALU_Highway 3012.mdb");
@@ -72,17 +77,30 @@ report::ReportSnapshot Snapshot() {
   c.picgraph1.fill(QColor(224, 224, 224));
   c.picGraph = QImage(305, 225, QImage::Format_RGB32);
   c.picGraph.fill(Qt::white);
-  return s;
+  GridModel den(7, 7, 0, 1), data(7, 2, 1, 0);
+  const char* w[] = {"10.08", "12.00", "14.00", "16.00", "18.00", "19.61"};
+  const char* d[] = {"1.64", "1.72", "1.79", "1.80", "1.76", "1.70"};
+  for (int col = 1; col <= 6; ++col) {
+    den.setText(2, col, QStringLiteral("4000"));
+    den.setText(3, col, QString::fromLatin1(w[col - 1]));
+    den.setText(6, col, QString::fromLatin1(d[col - 1]));
+  }
+  compaction::SplineTables tables;
+  compaction::CurveStepOptions o;
+  o.testCode = s->testCode;
+  o.material = s->material;
+  c.curve = compaction::RunCurveStep(den, data, tables, o);
+  return std::make_shared<compaction::CompactionReportBody>(s);
 }
 
 void BM_ReportCompactionPreviewPage(benchmark::State& state) {
   BrandedFolder folder;
-  const report::ReportSnapshot snap = Snapshot();
+  const auto body = Report();
   // The preview window's page: screen density times the device pixel ratio.
   const double dpr = double(state.range(0));
   surface::ImageSurface page(QSizeF(1, 1), 15.0 / dpr, dpr);
   for (auto _ : state) {
-    report::DrawPreviewPage(page, snap);
+    report::DrawPreviewPage(page, body.get());
     benchmark::DoNotOptimize(page.image().constBits());
   }
 }
@@ -95,12 +113,12 @@ BENCHMARK(BM_ReportCompactionPreviewPage)
 
 void BM_ReportCompactionPrintToPdf(benchmark::State& state) {
   BrandedFolder folder;
-  const report::ReportSnapshot snap = Snapshot();
+  const auto body = Report();
   const QString pdf = folder.file(QStringLiteral("report.pdf"));
   for (auto _ : state) {
     surface::PrinterSurface printer(pdf);
     QString error;
-    if (!report::PrintReport(printer, snap, &error)) state.SkipWithError("PDF not written");
+    if (!report::PrintReport(printer, *body, &error)) state.SkipWithError("PDF not written");
   }
 }
 BENCHMARK(BM_ReportCompactionPrintToPdf)

@@ -33,7 +33,7 @@ Picture Logo() {
 
 // About 200 texts and 300 lines on one page.
 void DrawBusyPage(Surface& s, const Picture& graph, const Picture& logo) {
-  const double W = s.scaleWidth(), H = s.scaleHeight();
+  const double W = s.scaleWidth();
   s.setFontName(QStringLiteral("DilleniaUPC"));
   s.setFontSize(14);
   s.setFontBold(true);

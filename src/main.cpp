@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/appstyle.h"
-#include "app/artwork.h"
 #include "app/frmpreferences.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
-#include "compaction/frmcompaction.h"
+#include "app/testregistry.h"
+#include "common/artwork.h"
+#include "platform/style/appstyle.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   // The preferences window behind the Setting menu, and the test windows
   // that the toolbar's entries open.
   RegisterPreferencesWindow();
-  RegisterCompactionWindow();
+  RegisterTests();
 
   auto* splash = new frmTitle;
   QObject::connect(splash, &frmTitle::finished, &app, [splash] {

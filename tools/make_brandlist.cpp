@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/brandlist.h"
+#include "store/brandlist.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

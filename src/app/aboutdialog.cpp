@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/artwork.h"
+#include "common/artwork.h"
 #include "common/colors.h"
 #include "common/twips.h"
 

@@ -17,11 +17,12 @@
 #include <tuple>
 
 #include "app/apphooks.h"
-#include "app/branddb.h"
-#include "common/celleditor.h"
+#include "store/branddb.h"
+#include "app/personeditors.h"
+#include "shell/celleditor.h"
 #include "common/colors.h"
-#include "common/guard.h"
-#include "common/testwindow.h"
+#include "platform/dialogs/guard.h"
+#include "shell/testwindow.h"
 #include "common/twips.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fonts/fontmap.h"
@@ -355,8 +356,8 @@ void frmPreferences::buildPersonTab(QWidget* page) {
   cboList->addItems(
       {QStringLiteral("Tester"), QStringLiteral("Checker"), QStringLiteral("Approver")});
   TestWindow::PlaceTw(cboList, 6120, 600, 1575, 315);
-  nameEditor = new CellEditor(txtData, mshPerson, celleditors::PersonName(), this);
-  positionEditor = new CellEditor(cboList, mshPerson, celleditors::PersonPosition(), this);
+  nameEditor = new CellEditor(txtData, mshPerson, personeditors::PersonName(), this);
+  positionEditor = new CellEditor(cboList, mshPerson, personeditors::PersonPosition(), this);
   nameEditor->linkPeer(positionEditor);
   // The boxes and editors take text of any length: a name or position longer
   // than its column is refused when it is stored, with a message naming it.

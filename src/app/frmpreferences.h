@@ -19,7 +19,7 @@
 #include <QRectF>
 #include <array>
 
-#include "app/logofiles.h"
+#include "store/logofiles.h"
 #include "platform/surface/picture.h"
 
 class CaptionFrame;

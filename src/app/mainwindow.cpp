@@ -17,15 +17,15 @@
 
 #include "app/aboutdialog.h"
 #include "app/apphooks.h"
-#include "app/artwork.h"
-#include "app/projectdb.h"
+#include "common/artwork.h"
+#include "store/projectdb.h"
 #include "app/projectdialog.h"
 #include "app/projectfiles.h"
 #include "app/recentfile.h"
-#include "app/testselection.h"
-#include "app/testwindows.h"
+#include "shell/testselection.h"
+#include "shell/testwindows.h"
 #include "common/colors.h"
-#include "common/guard.h"
+#include "platform/dialogs/guard.h"
 #include "common/programfolder.h"
 #include "common/state.h"
 #include "common/twips.h"
@@ -105,6 +105,7 @@ mdiBack::mdiBack(QWidget* parent) : QMainWindow(parent) {
   setContextMenuPolicy(Qt::NoContextMenu);
 
   m_workspace = new QMdiArea(this);
+  testwindows::SetWorkspace(m_workspace);
   m_workspace->setObjectName(QStringLiteral("workspace"));
   m_workspace->setBackground(vb::Color(vb::kAppWorkspace));
   m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -220,7 +221,7 @@ void mdiBack::buildCoolBar() {
       connect(entry, &QAction::triggered, this,
               [this, key] {
                 if (!tbrLab->isEnabled()) return;  // no project is current yet
-                RunGuarded([key] { SelectTestEntry(key); }, this);
+                RunGuarded([key] { shell::SelectTestEntry(key); }, this);
               });
     }
     button->setMenu(menu);

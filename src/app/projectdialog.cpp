@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "app/mainwindow.h"
-#include "app/projectdb.h"
-#include "app/testwindows.h"
+#include "store/projectdb.h"
+#include "shell/testwindows.h"
 #include "common/colors.h"
-#include "common/guard.h"
+#include "platform/dialogs/guard.h"
 #include "common/state.h"
 #include "common/twips.h"
 #include "platform/dialogs/dialogs.h"

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/artwork.h"
+#include "common/artwork.h"
 #include "common/colors.h"
-#include "common/guard.h"
+#include "platform/dialogs/guard.h"
 #include "common/twips.h"
 
 namespace {

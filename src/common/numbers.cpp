@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -50,17 +51,22 @@ struct Decimal {
 Decimal toDecimal(double value, int sig) {
   Decimal d;
   d.negative = std::signbit(value) && value != 0;
+  if (value == 0) {
+    d.digits.assign(1, '0');
+    d.exp10 = 1;
+    return d;
+  }
+  // d.ddddde[+-]xx, the shortest way to the correctly rounded digits.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(value));
-  // buf: d.ddddde[+-]xx
-  std::string s(buf);
-  const auto e = s.find('e');
-  std::string mant = s.substr(0, e);
-  const int ex = std::atoi(s.c_str() + e + 1);
-  for (char c : mant)
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                 sig - 1);
+  const std::string_view text(buf, size_t(res.ptr - buf));
+  const size_t e = text.find('e');
+  for (char c : text.substr(0, e))
     if (c != '.') d.digits += c;
+  int ex = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), ex);
   d.exp10 = ex + 1;
-  if (value == 0) { d.digits = "0"; d.exp10 = 1; }
   return d;
 }
 
@@ -71,7 +77,7 @@ void roundDecimal(const Decimal& d, int places, std::string* intPart, std::strin
   std::string all = d.digits;
   int pointPos = d.exp10;  // digits before the point
   if (pointPos <= 0) {
-    all = std::string(size_t(-pointPos), '0') + all;
+    all.insert(0, size_t(-pointPos), '0');
     pointPos = 0;
   } else if (int(all.size()) < pointPos) {
     all += std::string(size_t(pointPos - int(all.size())), '0');
@@ -110,7 +116,7 @@ QString applyMask(const Decimal& d, QStringView mask) {
   std::string ip, fp;
   roundDecimal(d, places, &ip, &fp);
   while (int(fp.size()) > minFrac && !fp.empty() && fp.back() == '0') fp.pop_back();
-  if (int(ip.size()) < minInt) ip = std::string(size_t(minInt - int(ip.size())), '0') + ip;
+  if (int(ip.size()) < minInt) ip.insert(0, size_t(minInt - int(ip.size())), '0');
   bool allZero = ip.find_first_not_of('0') == std::string::npos &&
                  fp.find_first_not_of('0') == std::string::npos;
   std::string out;

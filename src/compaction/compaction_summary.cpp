@@ -1,28 +1,23 @@
 #include "compaction/compaction_summary.h"
 
+#include "common/catalogue.h"
 #include "common/records.h"
 
 namespace compaction {
 
 std::optional<SummaryTarget> SummaryTargetFor(const QString& testCode, const QString& material) {
+  // The compaction tests write two summary columns: OMC, then MDD.
+  const catalogue::TestInfo* test = catalogue::Find(testCode);
+  const int record = catalogue::SummaryRecord(material);
+  if (!test || test->window != QStringLiteral("frmCompaction") || test->summaryColumns.size() != 2 ||
+      record == 0)
+    return std::nullopt;
   SummaryTarget t;
   t.table = QStringLiteral("SUMMARY");
   t.idColumn = QStringLiteral("sum_ID");
-  if (testCode == QStringLiteral("StdSoil")) {
-    t.omcColumn = QStringLiteral("sum_omcS");
-    t.mddColumn = QStringLiteral("sum_mddS");
-  } else if (testCode == QStringLiteral("ModSoil")) {
-    t.omcColumn = QStringLiteral("sum_omcM");
-    t.mddColumn = QStringLiteral("sum_mddM");
-  } else {
-    return std::nullopt;
-  }
-  if (material == QStringLiteral("Soil"))
-    t.recordText = RecordText(1);
-  else if (material == QStringLiteral("Crush"))
-    t.recordText = RecordText(2);
-  else
-    return std::nullopt;
+  t.recordText = RecordText(record);
+  t.omcColumn = test->summaryColumns[0];
+  t.mddColumn = test->summaryColumns[1];
   return t;
 }
 

@@ -14,23 +14,22 @@
 #include <QTabWidget>
 #include <cmath>
 
-#include "app/dbconnect.h"
-#include "app/projectdb.h"
-#include "app/projectloader.h"
-#include "app/testselection.h"
-#include "app/testwindows.h"
-#include "common/celleditor.h"
+#include "common/catalogue.h"
 #include "common/colors.h"
-#include "common/dates.h"
-#include "common/guard.h"
 #include "common/state.h"
 #include "common/twips.h"
 #include "compaction/compaction_calc.h"
+#include "compaction/compaction_editing.h"
 #include "compaction/compaction_graph.h"
-#include "platform/dialogs/dialogs.h"
+#include "compaction/compaction_report_data.h"
+#include "compaction/compaction_storage.h"
+#include "platform/dialogs/guard.h"
 #include "platform/grid/gridwidget.h"
 #include "platform/surface/picturebox.h"
-#include "report/preview.h"
+#include "shell/celleditor.h"
+#include "shell/testwindows.h"
+#include "store/dbconnect.h"
+#include "store/projectdb.h"
 
 namespace {
 
@@ -60,9 +59,6 @@ const char* const kDensityCaptions[] = {
     "Water Content, (%)",         "Mass of Wet Soil in Mold, (g) ", "Wet Density, (g/cm^3)",
     "Dry  Density, (g/cm^3)"};
 
-const QString kStd = QStringLiteral("StdSoil");
-const QString kMod = QStringLiteral("ModSoil");
-
 int Round(double tw) { return int(std::lround(tw)); }
 
 void Shade(GridModel* g, int r0, int r1, int c0, int c1) {
@@ -70,6 +66,7 @@ void Shade(GridModel* g, int r0, int r1, int c0, int c1) {
     for (int c = c0; c <= c1; ++c) g->setBackColor(r, c, vb::kShaded);
 }
 
+// A grid's cells as text, for the report.
 report::GridTexts Texts(const GridModel& g) {
   report::GridTexts t(g.rows());
   for (int r = 0; r < g.rows(); ++r) {
@@ -111,6 +108,7 @@ frmCompaction::frmCompaction(QWidget* parent) : TestWindow(parent) {
   buildPage1(page1);
   layoutGrids();
   drawEmptyGraph();
+  setStorage(compaction::MakeCompactionStorage(*this));
   // The second page opens once Calculate has run.
   SSTData->setTabEnabled(1, false);
 
@@ -120,9 +118,6 @@ frmCompaction::frmCompaction(QWidget* parent) : TestWindow(parent) {
   connect(cmdOMC, &QPushButton::clicked, this, [this] { RunGuarded([this] { cmdOMC_Click(); }, this); });
   connect(chkSatLine, &QCheckBox::clicked, this,
           [this] { RunGuarded([this] { chkSatLine_Click(); }, this); });
-  connect(this, &TestWindow::saveRequested, this, [this] { RunGuarded([this] { Save(); }, this); });
-  connect(this, &TestWindow::previewRequested, this,
-          [this] { RunGuarded([this] { cmdView_Click(); }, this); });
   connect(this, &TestWindow::tabSurfaceMouseMove, this, [this] { wtEditor->hideWithPeers(); });
 }
 
@@ -189,8 +184,8 @@ void frmCompaction::buildPage0(QWidget* page) {
   den->setRows(compaction::kDensityRows);
   den->setCols(compaction::kGridCols);
   den->setFixedRows(0);
-  wtEditor = new CellEditor(txtData, MSHWt, celleditors::WaterContent(den), this);
-  densityEditor = new CellEditor(txtData1, MSHDensity, celleditors::Density(), this);
+  wtEditor = new CellEditor(txtData, MSHWt, compaction::WaterContentEditor(den), this);
+  densityEditor = new CellEditor(txtData1, MSHDensity, compaction::DensityEditor(), this);
   wtEditor->linkPeer(densityEditor);
 }
 
@@ -314,10 +309,9 @@ void frmCompaction::drawEmptyGraph() {
   compaction::DrawGraphFrame({picgraph1->surface(), picGraph->surface()});
 }
 
-void frmCompaction::ResetForLoad() {
-  SSTData->setCurrentIndex(0);
+void frmCompaction::resetForLoad() {
+  TestWindow::resetForLoad();
   drawEmptyGraph();
-  DTPDate->setDate(QDate::currentDate());
 }
 
 void frmCompaction::paintEvent(QPaintEvent* event) {
@@ -341,11 +335,6 @@ bool frmCompaction::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- handlers
 
-void frmCompaction::showMessage(const QString& title, const QString& text, bool critical) {
-  dlg::MsgBox(text, dlg::Buttons::Ok, critical ? dlg::Icon::Critical : dlg::Icon::Information,
-              title, this);
-}
-
 bool frmCompaction::cmdCal_Click() {
   const compaction::CalcResult res = compaction::Calculate(*MSHWt->model(), *MSHDensity->model(),
                                                            txtDia->text(), txtHeight->text());
@@ -365,6 +354,14 @@ void frmCompaction::pageChanged(int page) {
   compaction::GatherPoints(*MSHDensity->model(), *MSHData->model(), kDataHeightTw);
 }
 
+void frmCompaction::clearCurveResults() {
+  txtOMC->clear();
+  txtDmax->clear();
+  drawEmptyGraph();
+  curveRan_ = false;
+  lastStep_ = {};
+}
+
 bool frmCompaction::cmdOMC_Click() {
   compaction::CurveStepOptions o;
   o.plotWidth = picGraph->twipsSize().width();
@@ -372,12 +369,15 @@ bool frmCompaction::cmdOMC_Click() {
   o.airVoidLine = chkSatLine->isChecked();
   o.airVoidText = cboSr->currentText();
   o.gsText = txtGs->text();
-  o.testCode = gTestCode;
-  o.material = gMaterial;
+  o.testCode = testCode();
+  o.material = material();
   compaction::CurveStepResult step =
       compaction::RunCurveStep(*MSHDensity->model(), *MSHData->model(), spline_, o);
   if (!step.ok) {
-    if (step.error) showMessage(step.error->title, step.error->text);
+    // No results of an earlier step stay behind: Save then keeps the
+    // stored OMC and MDD.
+    clearCurveResults();
+    if (step.error) showMessage(*step.error);
     return false;
   }
   compaction::DrawCompactionGraph({picgraph1->surface(), picGraph->surface()}, step);
@@ -389,35 +389,18 @@ bool frmCompaction::cmdOMC_Click() {
 
   // The results go into the material's summary record whether or not the
   // air-void line could be drawn.
-  if (const auto& entry = lastStep_.summary) {
-    QString error;
-    db::Connection conn;
-    bool ok = OpenProjectDb(conn, gCurrentFile, &error);
-    if (ok) {
-      db::Transaction tx(conn);
-      ok = tx.begin(&error) &&
-           projectdb::UpdateRecord(conn, entry->target.table, entry->target.recordText.trimmed().toInt(),
-                                   {{entry->target.omcColumn, entry->omcText, QStringLiteral("OMC")},
-                                    {entry->target.mddColumn, entry->mddText, QStringLiteral("MDD")}},
-                                   &error) &&
-           tx.commit(&error);
-    }
-    if (!ok)
-      showMessage(QStringLiteral("Error"),
-                  QStringLiteral("OMC and MDD could not be written into the summary record.\n") +
-                      error,
-                  true);
-  }
+  if (const auto& entry = lastStep_.summary)
+    writeSummary({{entry->target.omcColumn, entry->omcText, QStringLiteral("OMC")},
+                  {entry->target.mddColumn, entry->mddText, QStringLiteral("MDD")}});
   if (lastStep_.airVoid && !lastStep_.airVoid->ok && lastStep_.airVoid->error)
-    showMessage(lastStep_.airVoid->error->title, lastStep_.airVoid->error->text);
+    showMessage(*lastStep_.airVoid->error);
   return true;
 }
 
 void frmCompaction::chkSatLine_Click() {
   const bool ticked = chkSatLine->isChecked();
-  QString table;
-  if (gMaterial == QStringLiteral("Soil")) table = QStringLiteral("SPCSOIL");
-  else if (gMaterial == QStringLiteral("Crush")) table = QStringLiteral("SPCCRUSH");
+  // Gs comes from the specific gravity test of the same material.
+  const QString table = catalogue::TableFor(QStringLiteral("SpcSoil"), material());
   QString error;
   bool read = false;
   if (table.isEmpty()) {
@@ -440,154 +423,31 @@ void frmCompaction::chkSatLine_Click() {
                     error);
 }
 
-bool frmCompaction::Save() {
-  QString error;
-  auto fail = [&] {
-    showMessage(QStringLiteral("Error"),
-                QStringLiteral("The data were not saved.\n") + error, true);
-    return false;
-  };
-  const QString table = CompactionTable(gTestCode, gMaterial);
-  const QString p = CompactionPrefix(gTestCode);
-
-  // The same header, mould, hammer and result values go into every record.
-  using projectdb::FieldValue;
-  auto col = [&p](const char* name) { return p + QLatin1String(name); };
-  QVector<FieldValue> shared = {
-      {col("date"), dates::ToStored(DTPDate->date()), QStringLiteral("Date of Test")},
-      {col("soil"), txtSoil->text(), QStringLiteral("Sample")},
-      {col("test"), cboTest->currentText(), QStringLiteral("Tested by")},
-      {col("check"), cboCheck->currentText(), QStringLiteral("Checked by")},
-      {col("height"), txtHeight->text(), QStringLiteral("Ht. of Mold (cm)")},
-      {col("dia"), txtDia->text(), QStringLiteral("Dia. of Mold (cm)")},
-      {col("blow"), cboBlow->currentText(), QStringLiteral("Blows/Layer")},
-      {col("layer"), cboLayer->currentText(), QStringLiteral("No.Layers")},
-      {col("wt"), cboWt->currentText(), QStringLiteral("Wt. Hammer")},
-  };
-  // Results exist only once the curve step has run here; until then the
-  // stored ones stay.
-  if (curveRan_) {
-    shared.push_back({col("omc"), txtOMC->text(), QStringLiteral("OMC")});
-    shared.push_back({col("mdd"), txtDmax->text(), QStringLiteral("MDD")});
-  }
-  shared.push_back({col("gs"), txtGs->text(), QStringLiteral("Gs")});
-
-  const GridModel* wt = MSHWt->model();
-  const GridModel* den = MSHDensity->model();
-  auto sampleField = [](const char* caption, int i) {
-    return QStringLiteral("%1 of sample %2").arg(QString::fromLatin1(caption)).arg(i);
-  };
-  QVector<QVector<FieldValue>> records;
-  if (!table.isEmpty()) {
-    for (int i = 1; i <= compaction::kSamples; ++i) {
-      QVector<FieldValue> v = shared;
-      v.push_back({col("can"), wt->text(1, i), sampleField("Moisture Can No.", i)});
-      v.push_back({col("wcanw"), wt->text(2, i), sampleField("Mass of Can + Wet Soil", i)});
-      v.push_back({col("wcand"), wt->text(3, i), sampleField("Mass of Can + Dry Soil", i)});
-      v.push_back({col("wcan"), wt->text(4, i), sampleField("Mass of Can", i)});
-      v.push_back({col("awc"), den->text(0, i), sampleField("Assumed Water Content", i)});
-      v.push_back({col("wsm"), den->text(1, i), sampleField("Mass of Wet Soil + Mold", i)});
-      v.push_back({col("wm"), den->text(2, i), sampleField("Mass of Mold", i)});
-      records.push_back(std::move(v));
-    }
-  }
-  const projectdb::HeadFields head{txtClient->text(), txtProject->text(), txtLocation->text(),
-                                   txtID->text()};
-
-  // Every value is checked before anything is written.
-  auto headField = [](const char* column, const QString& value) {
-    const QString c = QString::fromLatin1(column);
-    return FieldValue{c, value, projectdb::HeadCaption(c)};
-  };
-  error = projectdb::CheckSizes(*projectdb::FindTable(QStringLiteral("HEAD")),
-                                {headField("project_client", head.client),
-                                 headField("project_name", head.name),
-                                 headField("project_location", head.location),
-                                 headField("project_number", head.number)});
-  if (error.isEmpty() && !records.isEmpty())
-    for (const auto& v : records) {
-      error = projectdb::CheckSizes(*projectdb::FindTable(table), v);
-      if (!error.isEmpty()) break;
-    }
-  if (!error.isEmpty()) return fail();
-
-  db::Connection conn;
-  if (!OpenProjectDb(conn, gCurrentFile, &error)) return fail();
-  db::Transaction tx(conn);
-  if (!tx.begin(&error)) return fail();
-  if (!projectdb::WriteHead(conn, head, &error)) return fail();
-  for (int i = 0; i < records.size(); ++i)
-    if (!projectdb::UpdateRecord(conn, table, i + 1, records[i], &error)) return fail();
-  if (!tx.commit(&error)) return fail();
-  return true;
+std::shared_ptr<report::ReportData> frmCompaction::makeReportData() const {
+  auto d = std::make_shared<compaction::CompactionReportData>();
+  d->MSHWt = Texts(*MSHWt->model());
+  d->MSHDensity = Texts(*MSHDensity->model());
+  d->cboLayer = cboLayer->currentText();
+  d->cboBlow = cboBlow->currentText();
+  d->cboWt = cboWt->currentText();
+  d->txtDia = txtDia->text();
+  d->txtHeight = txtHeight->text();
+  d->txtOMC = txtOMC->text();
+  d->txtDmax = txtDmax->text();
+  d->picgraph1 = picgraph1->surface().image();
+  d->picGraph = picGraph->surface().image();
+  d->picgraph1WidthTw = picgraph1->twipsSize().width();
+  d->picgraph1HeightTw = picgraph1->twipsSize().height();
+  d->picGraphLeftTw = compaction::kPlotLeft;
+  d->picGraphTopTw = compaction::kPlotTop;
+  d->picGraphWidthTw = picGraph->twipsSize().width();
+  d->picGraphHeightTw = picGraph->twipsSize().height();
+  if (curveRan_) d->curve = lastStep_;
+  return d;
 }
 
-report::ReportSnapshot frmCompaction::snapshot() const {
-  report::ReportSnapshot s;
-  s.testCode = gTestCode;
-  s.material = gMaterial;
-  report::CompactionSnapshot& c = s.compaction;
-  report::HeaderSnapshot& h = c.header;
-  h.labName = txtLabName->text();
-  h.statusPath = statusText();
-  h.client = txtClient->text();
-  h.reportNo = txtID->text();
-  h.project = txtProject->text();
-  h.location = txtLocation->text();
-  h.soil = txtSoil->text();
-  h.testDate = DTPDate->date();
-  h.tester = cboTest->currentText();
-  h.checker = cboCheck->currentText();
-  c.MSHWt = Texts(*MSHWt->model());
-  c.MSHDensity = Texts(*MSHDensity->model());
-  c.cboLayer = cboLayer->currentText();
-  c.cboBlow = cboBlow->currentText();
-  c.cboWt = cboWt->currentText();
-  c.txtDia = txtDia->text();
-  c.txtHeight = txtHeight->text();
-  c.txtOMC = txtOMC->text();
-  c.txtDmax = txtDmax->text();
-  c.picgraph1 = picgraph1->surface().image();
-  c.picGraph = picGraph->surface().image();
-  c.picgraph1WidthTw = picgraph1->twipsSize().width();
-  c.picgraph1HeightTw = picgraph1->twipsSize().height();
-  c.picGraphLeftTw = compaction::kPlotLeft;
-  c.picGraphTopTw = compaction::kPlotTop;
-  c.picGraphWidthTw = picGraph->twipsSize().width();
-  c.picGraphHeightTw = picGraph->twipsSize().height();
-  return s;
-}
-
-void frmCompaction::cmdView_Click() {
-  report::ShowPreview(snapshot(), [] {
-    if (gTestCode != kStd && gTestCode != kMod) return;
-    if (frmCompaction* w = CompactionWindow()) w->resetButtonColors();
-  });
-}
-
-// --------------------------------------------------------- test selection
+// ----------------------------------------------------------------- lookup
 
 frmCompaction* CompactionWindow() {
   return qobject_cast<frmCompaction*>(testwindows::Find(QStringLiteral("frmCompaction")));
-}
-
-frmCompaction* OpenCompactionWindow(const TestEntry& entry) {
-  auto* w = new frmCompaction;
-  testwindows::Show(entry.window, w);
-  w->setTitle(TestWindowTitle(entry), entry.titleColor);
-  w->setStatusText(QStringLiteral("Database File is ") + gCurrentFile);
-  w->tblSave->setEnabled(true);
-  gTestCode = entry.testCode;
-  gMaterial = entry.material;
-  LoadProjectData();
-  return w;
-}
-
-void RegisterCompactionWindow() {
-  for (const char* key : {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"}) {
-    const QString k = QString::fromLatin1(key);
-    RegisterTestWindowOpener(k, [k] {
-      if (const TestEntry* e = FindTestEntry(k)) OpenCompactionWindow(*e);
-    });
-  }
 }

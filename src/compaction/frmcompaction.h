@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "common/testwindow.h"
+#include "shell/testwindow.h"
 #include "compaction/curve_step.h"
 #include "compaction/spline.h"
 #include "report/snapshot.h"
@@ -22,7 +22,6 @@ class CellEditor;
 class GridWidget;
 class QCheckBox;
 class QRadioButton;
-struct TestEntry;
 
 namespace surface {
 class PictureBox;
@@ -74,25 +73,19 @@ class frmCompaction : public TestWindow {
   // "AV Line" clicked: Gs is fetched from the specific gravity test's table
   // of the material, and emptied again when the box is now unticked.
   void chkSatLine_Click();
-  // Toolbar button 1: the header and the six records in one transaction.
-  // False (after a message) when nothing was written.
-  bool Save();
-  // "Print Preview".
-  void cmdView_Click();
 
-  // The reset the project loader runs: first page, empty graph frame with
-  // its axis titles, today's date.
-  void ResetForLoad();
-  // True once the curve step has completed in this window.
+  // True while txtOMC and txtDmax show the results of a curve step run in
+  // this window (a refused step clears them).
   bool curveStepRan() const { return curveRan_; }
-  // The window's values for the report.
-  report::ReportSnapshot snapshot() const;
 
   // The spline's working tables of the last curve step.
   const compaction::SplineTables& splineTables() const { return spline_; }
   const compaction::CurveStepResult& lastCurveStep() const { return lastStep_; }
 
  protected:
+  // First page, empty graph frame with its axis titles, today's date.
+  void resetForLoad() override;
+  std::shared_ptr<report::ReportData> makeReportData() const override;
   void paintEvent(class QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,7 +96,7 @@ class frmCompaction : public TestWindow {
   void layoutGrids();
   void drawEmptyGraph();
   void pageChanged(int page);
-  void showMessage(const QString& title, const QString& text, bool critical = false);
+  void clearCurveResults();
 
   compaction::SplineTables spline_;
   compaction::CurveStepResult lastStep_;
@@ -113,13 +106,3 @@ class frmCompaction : public TestWindow {
 
 // The open compaction window, or nullptr.
 frmCompaction* CompactionWindow();
-
-// What the toolbar entries "Std. Compaction" and "Mod. Compaction" do after
-// closing the test windows: open a fresh compaction window at the top left,
-// write its title, colour and status text, enable its save button, set
-// gTestCode and gMaterial from the entry and load the project's readings.
-frmCompaction* OpenCompactionWindow(const TestEntry& entry);
-
-// Registers the four compaction entries (mnuStd1, mnuStd2, mnuMod1, mnuMod2)
-// with the test toolbar.
-void RegisterCompactionWindow();

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "common/colors.h"
+#include "compaction/compaction_graph.h"
+#include "platform/surface/regionsurface.h"
 #include "report/signature.h"
 
-namespace report {
+namespace compaction {
 namespace {
 
+using report::GridTexts;
+using report::PageTarget;
 using surface::LineEnd;
 using surface::LineForm;
 using surface::Surface;
@@ -93,7 +98,7 @@ double DataBlockSize(Surface& s, double w) {
 }
 
 // The test data block: mould data on the left, OMC and MDD on the right.
-void DrawTestData(Surface& s, const CompactionSnapshot& snap) {
+void DrawTestData(Surface& s, const CompactionReportData& snap) {
   const double w = ColumnWidth(s);
   const double h = LineHeight(s);
   const double d = kLeft + (2500 + w) / 2;
@@ -153,9 +158,30 @@ void DrawTestData(Surface& s, const CompactionSnapshot& snap) {
   s.setFontSize(13);
 }
 
+// The graph on paper: the outer box and the plot over it, drawn by the
+// window's graph routine at the printer's resolution.
+void DrawGraphsOnPaper(Surface& s, const CompactionReportData& snap, double y) {
+  const QRectF outerRect(kLeft, y, snap.picgraph1WidthTw, snap.picgraph1HeightTw);
+  const QRectF plotRect(kLeft + snap.picGraphLeftTw - 60, y + snap.picGraphTopTw,
+                        snap.picGraphWidthTw, snap.picGraphHeightTw);
+  for (double v : {outerRect.width(), outerRect.height(), plotRect.width(), plotRect.height()})
+    if (!(v > 0) || !std::isfinite(v)) return;
+  surface::RegionSurface outer(s, outerRect, outerRect.size(), vb::Color(kGraphOuterBack));
+  surface::RegionSurface plot(s, plotRect, plotRect.size(), vb::Color(vb::kWindowBackground));
+  // The plot box lies over the outer one, as on the window.
+  outer.exclude(plotRect);
+  const GraphBoxes boxes{outer, plot, snap.picGraphLeftTw, snap.picGraphTopTw};
+  if (snap.curve) DrawCompactionGraph(boxes, *snap.curve);
+  else DrawGraphFrame(boxes);
+}
+
 // The two graph boxes at their natural size, the plot over the outer box.
-void DrawGraphs(Surface& s, const CompactionSnapshot& snap) {
+void DrawGraphs(Surface& s, const CompactionReportData& snap, PageTarget target) {
   const double y = kTop + 20 * LineHeight(s);
+  if (target == PageTarget::Printer) {
+    DrawGraphsOnPaper(s, snap, y);
+    return;
+  }
   auto paste = [&](const QImage& image, double x, double top, double wTw, double hTw) {
     // A graph box that was never drawn (or has no size) leaves its place empty.
     if (image.isNull() || !(wTw > 0) || !(hTw > 0) || !std::isfinite(wTw) || !std::isfinite(hTw))
@@ -170,7 +196,7 @@ void DrawGraphs(Surface& s, const CompactionSnapshot& snap) {
 
 }  // namespace
 
-void DrawCompactionTables(Surface& s, const CompactionSnapshot& snap) {
+void DrawCompactionTables(Surface& s, const CompactionReportData& snap) {
   const double w = ColumnWidth(s);
   const double right = s.scaleWidth() - 500;
 
@@ -219,8 +245,8 @@ void DrawCompactionTables(Surface& s, const CompactionSnapshot& snap) {
   for (int r = 0; r <= 6; ++r) PrintRow(s, snap.MSHDensity, r, kTop + (r + 12) * LineHeight(s));
 }
 
-void DrawCompactionBody(Surface& s, const CompactionSnapshot& snap, const QString& approver,
-                        PageTarget /*target: the body is the same on both surfaces*/) {
+void DrawCompactionBody(Surface& s, const CompactionReportData& snap, const QString& approver,
+                        PageTarget target) {
   // The frame leaves the report face in force; naming it again keeps the
   // body right also on a surface that starts with it.
   s.setFontName(QStringLiteral("DilleniaUPC"));
@@ -230,9 +256,16 @@ void DrawCompactionBody(Surface& s, const CompactionSnapshot& snap, const QStrin
 
   DrawTestData(s, snap);
   DrawCompactionTables(s, snap);
-  DrawGraphs(s, snap);
-  DrawSignatureBlock(s, {snap.header.tester, snap.header.checker, approver},
-                     CompactionSignatureLayout());
+  DrawGraphs(s, snap, target);
+  report::DrawSignatureBlock(s, {snap.header.tester, snap.header.checker, approver},
+                             report::CompactionSignatureLayout());
 }
 
-}  // namespace report
+CompactionReportBody::CompactionReportBody(std::shared_ptr<const CompactionReportData> data)
+    : ReportBody(data), data_(std::move(data)) {}
+
+void CompactionReportBody::drawPage(int page, Surface& s, const report::PageContext& context) const {
+  if (page == 1) DrawCompactionBody(s, *data_, context.approver, context.target);
+}
+
+}  // namespace compaction

@@ -4,7 +4,7 @@
 // page drawn. Anything missing (no brand database, no LOGO row, a missing or
 // unreadable picture) is left blank; it never stops a page.
 
-#include "app/branddb.h"
+#include "store/branddb.h"
 #include "platform/surface/picture.h"
 
 namespace report {

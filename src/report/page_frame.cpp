@@ -31,9 +31,8 @@ void PrintCentred(surface::Surface& s, const QString& text, double width) {
   s.print(text);
 }
 
-bool HasPageLabel(const QString& code) {
-  return code == QLatin1String("SieSoil") || code == QLatin1String("CBRSoil");
-}
+// The two-page reports number their first page.
+bool HasPageLabel(const QString& code) { return ReportPageCount(code) > 1; }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 namespace report {
 
-void ShowPreview(const ReportSnapshot& snapshot, std::function<void()> onClosed) {
-  OpenPreviewWindow(snapshot, std::move(onClosed));
+void ShowPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed) {
+  OpenPreviewWindow(std::move(body), std::move(onClosed));
 }
 
 bool PreviewIsOpen() { return PreviewWindow() != nullptr; }

@@ -1,14 +1,16 @@
 #pragma once
 #include <functional>
 
-#include "report/snapshot.h"
+#include <memory>
+
+#include "report/report_body.h"
 
 namespace report {
 
-// Opens the one preview window on the report of snapshot.testCode, or brings
-// it to the front when it is already open. `onClosed` runs when the preview
-// closes (the test window puts its button colours back).
-void ShowPreview(const ReportSnapshot& snapshot, std::function<void()> onClosed = {});
+// Opens the one preview window on a report, or brings it to the front when it
+// is already open. `onClosed` runs when the preview closes (the test window
+// puts its button colours back). A null body shows a blank sheet.
+void ShowPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed = {});
 
 // True while the preview window is open.
 bool PreviewIsOpen();

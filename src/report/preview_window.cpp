@@ -18,9 +18,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/artwork.h"
+#include "common/artwork.h"
 #include "common/colors.h"
-#include "common/guard.h"
+#include "platform/dialogs/guard.h"
 #include "common/twips.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fonts/fontmap.h"
@@ -111,8 +111,8 @@ AxisPlacement PlaceOnAxis(int picturePx, int viewportPx) {
 
 // --- frmPreview --------------------------------------------------------------
 
-frmPreview::frmPreview(const ReportSnapshot& snapshot, std::function<void()> onClosed)
-    : snapshot_(snapshot), onClosed_(std::move(onClosed)) {
+frmPreview::frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed)
+    : body_(std::move(body)), onClosed_(std::move(onClosed)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("Report Preview"));
@@ -130,8 +130,8 @@ frmPreview::frmPreview(const ReportSnapshot& snapshot, std::function<void()> onC
 void frmPreview::Form_Load() {
   // Page 1 is drawn once, then shown at full size.
   picPreview->hide();
-  cmdNext->setVisible(HasSecondPage(snapshot_.testCode));
-  drawPage1();
+  cmdNext->setVisible(body_ && body_->pageCount() > 1);
+  drawPage(1);
   ShowRenderedPage();
   cboScale->setCurrentIndex(cboScale->findText(QStringLiteral("100%")));
 }
@@ -276,9 +276,10 @@ void frmPreview::showDirect() {
   cboScale->setCurrentIndex(-1);
 }
 
-void frmPreview::drawPage1() {
+void frmPreview::drawPage(int page) {
   showDirect();
-  DrawPreviewPage(*page_, snapshot_);
+  shownPage_ = page;
+  DrawPreviewPage(*page_, body_.get(), page);
   picView->setImage(page_->image());
   picView->resize(twips::ToPx(page_->width()), twips::ToPx(page_->height()));
   placeShownPicture();
@@ -337,14 +338,10 @@ void frmPreview::showCopy(double percent) {
 void frmPreview::cmdNext_Click() {
   if (cmdNext->text() == kBackCaption) {
     cmdNext->setText(kNextAgainCaption);
-    drawPage1();
+    drawPage(1);
     return;
   }
-  showDirect();
-  DrawSecondPreviewPage(*page_, snapshot_);
-  picView->setImage(page_->image());
-  picView->resize(twips::ToPx(page_->width()), twips::ToPx(page_->height()));
-  placeShownPicture();
+  drawPage(2);
   cmdNext->setText(kBackCaption);
 }
 
@@ -371,7 +368,7 @@ void frmPreview::printCommand() {
       WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
       ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     } wait;
-    ok = PrintReportTo(where, snapshot_, &error);
+    ok = body_ ? PrintReportTo(where, *body_, &error) : true;
   }
   if (!ok) {
     if (error.isEmpty()) error = QStringLiteral("The report could not be printed.");
@@ -420,7 +417,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
 
 frmPreview* PreviewWindow() { return gPreview.data(); }
 
-void OpenPreviewWindow(const ReportSnapshot& snapshot, std::function<void()> onClosed) {
+void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed) {
   if (gPreview) {
     // Open already: brought to the front, nothing redrawn. The closing step
     // now belongs to the window that asked last.
@@ -430,7 +427,7 @@ void OpenPreviewWindow(const ReportSnapshot& snapshot, std::function<void()> onC
     gPreview->activateWindow();
     return;
   }
-  gPreview = new frmPreview(snapshot, std::move(onClosed));
+  gPreview = new frmPreview(std::move(body), std::move(onClosed));
   gPreview->showMaximized();
   gPreview->raise();
   gPreview->activateWindow();

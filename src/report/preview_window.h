@@ -1,7 +1,6 @@
 #pragma once
 // frmPreview: the report preview window. One instance at most, a modeless
-// top-level window that opens maximized. It draws page 1 of the snapshot's
-// report once, on an A4 page surface in twips, and shows a copy of it at
+// top-level window that opens maximized. It draws page 1 of the report once, on an A4 page surface in twips, and shows a copy of it at
 // 50, 75 or 100 % in a viewport with two scroll bars. Print sends the cover
 // page and the report to the printer chosen in the printer dialog (a PDF
 // file on a machine without one); Close closes the window.
@@ -16,7 +15,7 @@
 #include <memory>
 
 #include "platform/surface/imagesurface.h"
-#include "report/snapshot.h"
+#include "report/report_body.h"
 
 class QComboBox;
 class QFrame;
@@ -53,10 +52,13 @@ AxisPlacement PlaceOnAxis(int picturePx, int viewportPx);
 
 class frmPreview : public QWidget {
  public:
-  frmPreview(const ReportSnapshot& snapshot, std::function<void()> onClosed);
+  frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed);
   ~frmPreview() override;
 
-  const ReportSnapshot& snapshot() const { return snapshot_; }
+  // The report shown; null for a test without a report.
+  const ReportBody* body() const { return body_.get(); }
+  // The page shown (1 or 2).
+  int shownPage() const { return shownPage_; }
   void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
   // The page surface on which page 1 (or page 2) is drawn.
@@ -95,7 +97,7 @@ class frmPreview : public QWidget {
   void buildControls();
   void Form_Load();    // draws page 1 and shows it at 100 %
   void Form_Unload();  // runs the closing step
-  void drawPage1();
+  void drawPage(int page);
   void showDirect();
   // Shows a copy of the page surface at the given percentage.
   void showCopy(double percent);
@@ -105,7 +107,8 @@ class frmPreview : public QWidget {
   PageImage* shown() const;
   double twipsPerPixel() const;
 
-  ReportSnapshot snapshot_;
+  std::shared_ptr<const ReportBody> body_;
+  int shownPage_ = 1;
   std::function<void()> onClosed_;
   std::unique_ptr<surface::ImageSurface> page_;
   bool zoomed_ = false;
@@ -115,8 +118,8 @@ class frmPreview : public QWidget {
 // The open preview window, or nullptr.
 frmPreview* PreviewWindow();
 
-// Opens the preview window on a snapshot, or brings the open one to the
-// front (see ShowPreview).
-void OpenPreviewWindow(const ReportSnapshot& snapshot, std::function<void()> onClosed);
+// Opens the preview window on a report, or brings the open one to the front
+// (see ShowPreview).
+void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed);
 
 }  // namespace report

@@ -1,72 +1,69 @@
 #include "report/report_pages.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
-#include "compaction_report/compaction_page.h"
 #include "report/page_frame.h"
-#include "report/titles.h"
 
 namespace report {
+namespace {
 
-const HeaderSnapshot& HeaderOf(const ReportSnapshot& snap) {
-  static const HeaderSnapshot kNone;
-  if (IsCompactionCode(snap.testCode)) return snap.compaction.header;
-  return kNone;
+FrameInput FrameOf(const ReportBody& body, const BrandData& brand) {
+  return FrameInput{body.testCode(), body.header(), brand};
 }
 
-bool HasSecondPage(const QString& testCode) {
-  return testCode == QLatin1String("SieSoil") || testCode == QLatin1String("CBRSoil");
+}  // namespace
+
+void DrawReportPage(surface::Surface& s, const ReportBody& body, int page, const BrandData& brand,
+                    const PageContext& context) {
+  if (page == 1) DrawPageFrame(s, FrameOf(body, brand), context.target);
+  body.drawPage(page, s, context);
 }
 
-void DrawReportBody(surface::Surface& s, const ReportSnapshot& snap, PageTarget target) {
-  if (IsCompactionCode(snap.testCode))
-    DrawCompactionBody(s, snap.compaction, CurrentApprover(), target);
+void DrawPreviewPage(surface::ImageSurface& sheet, const ReportBody* body, int page) {
+  const QPageLayout::Orientation o = body ? body->orientation(page) : QPageLayout::Portrait;
+  sheet.matchPage(surface::PageGeometry::A4(o));
+  sheet.setForeColor(QColor(Qt::black));
+  if (!body || page < 1 || page > body->pageCount()) return;
+  DrawReportPage(sheet, *body, page, LoadBrand(), PageContext{PageTarget::Preview, CurrentApprover()});
 }
 
-void DrawReportPage1(surface::Surface& s, const ReportSnapshot& snap, const BrandData& brand,
-                     PageTarget target) {
-  DrawPageFrame(s, FrameInput{snap.testCode, HeaderOf(snap), brand}, target);
-  DrawReportBody(s, snap, target);
-}
-
-void DrawPreviewPage(surface::ImageSurface& page, const ReportSnapshot& snap) {
-  page.matchPage(surface::PageGeometry::A4());
-  page.setForeColor(QColor(Qt::black));
-  DrawReportPage1(page, snap, LoadBrand(), PageTarget::Preview);
-}
-
-void DrawSecondPreviewPage(surface::ImageSurface& page, const ReportSnapshot& snap) {
-  const bool chart = snap.testCode == QLatin1String("SieSoil");
-  page.matchPage(surface::PageGeometry::A4(chart ? QPageLayout::Landscape : QPageLayout::Portrait));
-  page.setForeColor(QColor(Qt::black));
-  // The second pages of the sieve analysis and CBR reports are drawn here.
-}
-
-bool PrintReport(surface::PrinterSurface& p, const ReportSnapshot& snap, QString* error) {
+bool PrintReport(surface::PrinterSurface& p, const ReportBody& body, QString* error) {
+  const BrandData brand = LoadBrand();
+  const PageContext context{PageTarget::Printer, CurrentApprover()};
   p.setOrientation(QPageLayout::Portrait);
-  PrintPageFrame(p, FrameInput{snap.testCode, HeaderOf(snap), LoadBrand()});
-  DrawReportBody(p, snap, PageTarget::Printer);
+  PrintCoverPage(p, FrameOf(body, brand));
+  for (int page = 1; page <= body.pageCount(); ++page) {
+    // Each sheet is turned before anything is drawn on it.
+    p.setOrientation(body.orientation(page));
+    p.newPage();
+    DrawReportPage(p, body, page, brand, context);
+  }
+  // The next document starts upright whatever this one ended with.
+  p.setOrientation(QPageLayout::Portrait);
   if (p.endDoc()) return true;
   if (error) *error = p.errorString();
   return false;
 }
 
-bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportSnapshot& snap, QString* error) {
+bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportBody& body, QString* error) {
   if (!where.pdfPath.isEmpty()) {
     surface::PrinterSurface pdf(where.pdfPath);
-    return PrintReport(pdf, snap, error);
+    return PrintReport(pdf, body, error);
   }
-  QPrinter printer(QPrinter::HighResolution);
-  if (!where.printerName.isEmpty()) printer.setPrinterName(where.printerName);
-  printer.setCopyCount(std::max(1, where.copies));
-  if (!printer.isValid()) {
+  // The printer as the dialog left it: copies, duplex, colour, paper source.
+  std::shared_ptr<QPrinter> printer = where.printer;
+  if (!printer) {
+    printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!where.printerName.isEmpty()) printer->setPrinterName(where.printerName);
+    printer->setCopyCount(std::max(1, where.copies));
+  }
+  if (!printer->isValid()) {
     if (error)
-      *error = QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
+      *error = QStringLiteral("The printer \"%1\" is not available.").arg(printer->printerName());
     return false;
   }
-  surface::PrinterSurface paper(printer);
-  return PrintReport(paper, snap, error);
+  surface::PrinterSurface paper(*printer);
+  return PrintReport(paper, body, error);
 }
 
 }  // namespace report

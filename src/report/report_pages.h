@@ -1,48 +1,36 @@
 #pragma once
-// The report of one test as pages: page 1 on the preview surface, and the
+// The report of one test as pages: each page on the preview surface, and the
 // printed document (cover page, then the report pages) on a printer or PDF.
-// Both draw page 1 with the same routine from the same snapshot.
+// Both draw each page with the same routines from the same report body.
 
 #include <QString>
 
-#include "report/page_target.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
 #include "report/brand.h"
-#include "report/snapshot.h"
+#include "report/report_body.h"
 
 namespace report {
 
-// The header values of the snapshot's test (empty for a test whose values
-// the snapshot does not carry).
-const HeaderSnapshot& HeaderOf(const ReportSnapshot& snap);
+// Page `page` (from 1) on a surface that holds the page's geometry: for page
+// 1 the frame with the header block, then the body's page.
+void DrawReportPage(surface::Surface& s, const ReportBody& body, int page, const BrandData& brand,
+                    const PageContext& context);
 
-// True for the tests whose report has a second page ("SieSoil", "CBRSoil").
-bool HasSecondPage(const QString& testCode);
+// Makes the surface the preview of page `page` (an A4 sheet, turned as the
+// body says, with the printer's scale, cleared) and draws the page on it.
+// Needs no printer. Without a body the sheet stays blank.
+void DrawPreviewPage(surface::ImageSurface& sheet, const ReportBody* body, int page = 1);
 
-// The body of page 1 (below the header block) of the snapshot's test.
-void DrawReportBody(surface::Surface& s, const ReportSnapshot& snap, PageTarget target);
+// Prints the whole report as one document: the cover page, then each page
+// of the body on a new sheet turned as the body says, and ends the document.
+// False, with the reason, when the printer failed; the job is then aborted
+// and a partial PDF removed.
+bool PrintReport(surface::PrinterSurface& p, const ReportBody& body, QString* error);
 
-// Page 1 on a surface that holds the page's geometry: the frame with the
-// header block, then the test's body.
-void DrawReportPage1(surface::Surface& s, const ReportSnapshot& snap, const BrandData& brand,
-                     PageTarget target);
-
-// Makes the surface the preview page (an A4 sheet with the printer's scale,
-// cleared) and draws page 1 on it. Needs no printer.
-void DrawPreviewPage(surface::ImageSurface& page, const ReportSnapshot& snap);
-
-// Makes the surface the preview of the second page (turned on its side for
-// the sieve analysis chart) and draws it.
-void DrawSecondPreviewPage(surface::ImageSurface& page, const ReportSnapshot& snap);
-
-// Prints the whole report as one document: the cover page, a new sheet,
-// page 1, and ends the document. False, with the reason, when the printer
-// failed; the job is then aborted and a partial PDF removed.
-bool PrintReport(surface::PrinterSurface& p, const ReportSnapshot& snap, QString* error);
-
-// Prints the report where the printer dialog said: a PDF file or a printer.
-bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportSnapshot& snap, QString* error);
+// Prints the report where the printer dialog said: a PDF file, or the printer
+// as the dialog configured it.
+bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportBody& body, QString* error);
 
 }  // namespace report

@@ -4,7 +4,6 @@
 // those values even after the window was closed or another test chosen.
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 #include <QVector>
 
@@ -28,28 +27,14 @@ struct HeaderSnapshot {
   QString position;    // txtPosition (field density only)
 };
 
-struct CompactionSnapshot {
-  HeaderSnapshot header;
-  GridTexts MSHWt;       // 8 x 7
-  GridTexts MSHDensity;  // 7 x 7
-  QString cboLayer, cboBlow, cboWt;
-  QString txtDia, txtHeight;
-  QString txtOMC, txtDmax;
-  // The two graph pictures as drawn, with their sizes in twips and the
-  // plot's offset inside the outer box.
-  QImage picgraph1;
-  QImage picGraph;
-  double picgraph1WidthTw = 6855, picgraph1HeightTw = 4575;
-  double picGraphLeftTw = 1560, picGraphTopTw = 360;
-  double picGraphWidthTw = 4575, picGraphHeightTw = 3375;
-};
-
-// Everything a preview needs: the test code and material at the moment it
-// opened, and the values of that test's window.
-struct ReportSnapshot {
+// The common part of every test's report values: the test and material at
+// the moment the preview opened and the window's header. A test derives its
+// own values from it.
+struct ReportData {
+  virtual ~ReportData() = default;
   QString testCode;  // "StdSoil", "ModSoil", ...
   QString material;  // "Soil" or "Crush"
-  CompactionSnapshot compaction;  // for "StdSoil" / "ModSoil"
+  HeaderSnapshot header;
 };
 
 }  // namespace report

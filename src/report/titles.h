@@ -12,18 +12,18 @@ struct TitlePair {
   QString english;
 };
 
-// The title pair of a test code ("StdSoil", "ModSoil", "DenSoil", "SpcSoil",
-// "AttSoil", "SieSoil", "CBRSoil"; exact, case-sensitive); none for another
-// code. The code alone decides between the standard and the modified
-// compaction titles, so the page and its cover always agree. The printed
-// sheet and the preview page word the field density title slightly
-// differently: `onPaper` picks the printed wording.
+// The title pair of a test code (exact, case-sensitive) from the test
+// catalogue; none for another code. The code alone decides between the
+// standard and the modified compaction titles, so the page and its cover
+// always agree. Where the printed sheet words a title differently from the
+// preview page, `onPaper` picks the printed wording.
 std::optional<TitlePair> TitlesFor(const QString& testCode, bool onPaper = false);
 
 // The cover page's result title of a test code; empty for another code.
 QString CoverTitleFor(const QString& testCode);
 
-// True for the two compaction codes.
-bool IsCompactionCode(const QString& testCode);
+// Pages of the test's report after the cover (1, or 2 for the sieve analysis
+// and CBR reports); 0 for an unknown code.
+int ReportPageCount(const QString& testCode);
 
 }  // namespace report

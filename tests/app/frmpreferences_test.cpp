@@ -20,15 +20,16 @@
 #include <memory>
 
 #include "app/apphooks.h"
-#include "app/branddb.h"
-#include "app/dbconnect.h"
-#include "app/logofiles.h"
-#include "common/celleditor.h"
+#include "store/branddb.h"
+#include "store/dbconnect.h"
+#include "store/logofiles.h"
+#include "shell/celleditor.h"
 #include "common/state.h"
-#include "common/testwindow.h"
+#include "shell/testwindow.h"
 #include "platform/grid/gridwidget.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/picturebox.h"
+#include "compaction_report/compaction_page.h"
 #include "report/report_pages.h"
 #include "shellfixture.h"
 
@@ -236,7 +237,9 @@ TEST_F(PreferencesTest, AMissingLogoLeavesOnlyItsOwnBoxEmpty) {
     frmPreferences& w = open();
     for (Slot s : allSlots) {
       EXPECT_EQ(w.paintedRect(s).isEmpty(), s == missing) << int(s);
-      if (s == missing) EXPECT_EQ(BoxCentre(w.logoBox(s)), QColor(Qt::white));
+      if (s == missing) {
+        EXPECT_EQ(BoxCentre(w.logoBox(s)), QColor(Qt::white));
+      }
     }
     EXPECT_EQ(w.txtIsName->text(), "Ins");
     EXPECT_EQ(w.txtCov3->text(), "C3");
@@ -566,12 +569,13 @@ TEST_F(PreferencesTest, PersonsEditedInTheGridReachTheTestWindowsAndTheApprover)
   EXPECT_EQ(gApprover, "Prasert Boonmee");
 
   // ... and the approver is signed under the compaction report.
-  report::ReportSnapshot snap;
-  snap.testCode = QStringLiteral("StdSoil");
-  snap.material = QStringLiteral("Soil");
+  auto snap = std::make_shared<compaction::CompactionReportData>();
+  snap->testCode = QStringLiteral("StdSoil");
+  snap->material = QStringLiteral("Soil");
   surface::ImageSurface page(QSizeF(100, 100));
   page.setRecording(true);
-  report::DrawPreviewPage(page, snap);
+  const compaction::CompactionReportBody body(snap);
+  report::DrawPreviewPage(page, &body);
   bool signedByApprover = false;
   for (const auto& r : page.textRecords())
     if (r.text == QStringLiteral("(Prasert Boonmee)")) signedByApprover = true;

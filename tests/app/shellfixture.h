@@ -16,66 +16,29 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "app/projectdb.h"
-#include "app/testwindows.h"
+#include "app/testregistry.h"
+#include "store/projectdb.h"
+#include "shell/testwindows.h"
 #include "common/programfolder.h"
 #include "common/state.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/dialog_script.h"
 #include "support/testsupport.h"
 
 namespace shelltest {
 
-// Answers the dialogs: file dialogs from a queue (cancel when it is empty),
-// message boxes with `answer`. Records what was asked.
-class DialogScript {
- public:
-  DialogScript() {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return answer;
-    });
-    dlg::SetFileHandler([this](const dlg::FileRequest& request) {
-      fileRequests.push_back(request);
-      dlg::FileAnswer a;
-      if (!files.empty()) {
-        a = files.front();
-        files.pop_front();
-      }
-      return a;
-    });
-  }
-  ~DialogScript() {
-    dlg::SetMessageHandler(nullptr);
-    dlg::SetFileHandler(nullptr);
-  }
-  void choose(const QString& path) {
-    dlg::FileAnswer a;
-    a.cancelled = false;
-    a.path = path;
-    files.push_back(a);
-  }
-  void cancel() { files.push_back(dlg::FileAnswer{}); }
+using testsupport::DialogScript;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
-  std::vector<dlg::MessageCall> messages;
-  std::vector<dlg::FileRequest> fileRequests;
-  std::deque<dlg::FileAnswer> files;
-  dlg::Answer answer = dlg::Answer::Ok;
-};
-
-inline QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() : folder(false) { gCurrentFile.clear(); }
+  // The program's own tests and reports are registered, as at start.
+  ShellTest() : folder(false) {
+    gCurrentFile.clear();
+    RegisterTests();
+  }
   ~ShellTest() override {
     main.reset();
     testwindows::CloseAll();

@@ -5,8 +5,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/testselection.h"
-#include "common/colors.h"
+#include "common/catalogue.h"
+#include "shell/testselection.h"
+#include "shell/testwindow.h"
 #include "shellfixture.h"
 
 namespace shelltest {
@@ -15,7 +16,14 @@ namespace {
 class TestSelectionTest : public ShellTest {
  protected:
   ~TestSelectionTest() override {
-    for (const TestEntry& e : TestEntries()) RegisterTestWindowOpener(e.key, nullptr);
+    for (const catalogue::TestInfo& t : catalogue::Tests()) shell::RegisterTestWindow(t.code, {});
+  }
+  // A factory that counts its windows.
+  static shell::WindowFactory Counting(int* calls) {
+    return [calls] {
+      ++*calls;
+      return new TestWindow;
+    };
   }
   void openAProject() {
     openMain();
@@ -61,17 +69,15 @@ TEST_F(TestSelectionTest, ToolbarHasSevenTestsEachForSoilAndCrushedRock) {
   }
 }
 
-TEST_F(TestSelectionTest, AnEntryClosesTheOpenTestWindowsThenRunsItsOpener) {
+TEST_F(TestSelectionTest, AnEntryClosesTheOpenTestWindowsThenOpensItsWindow) {
   openAProject();
   QPointer<QWidget> previous = openTestWindow("frmCBR");
   int calls = 0;
   bool closedFirst = false;
-  RegisterTestWindowOpener("mnuStd2", [&] {
+  shell::RegisterTestWindow("StdSoil", [&] {
     ++calls;
     closedFirst = previous.isNull() && testwindows::Find("frmCBR") == nullptr;
-    auto* w = new QWidget;
-    w->resize(300, 200);
-    testwindows::Show(FindTestEntry("mnuStd2")->window, w);
+    return new TestWindow;
   });
   trigger("mnuStd2");
   EXPECT_EQ(calls, 1);
@@ -80,6 +86,19 @@ TEST_F(TestSelectionTest, AnEntryClosesTheOpenTestWindowsThenRunsItsOpener) {
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->parentWidget()->pos(), QPoint(0, 0));
   EXPECT_TRUE(opened->parentWidget()->windowFlags() & Qt::FramelessWindowHint);
+  // Opened for its entry: title, colour, status, save button, test and material.
+  auto* w = qobject_cast<TestWindow*>(opened);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->testCode(), "StdSoil");
+  EXPECT_EQ(w->material(), "Crush");
+  EXPECT_EQ(w->table(), "STDCRUSH");
+  EXPECT_EQ(w->txtLabName->text(),
+            QStringLiteral("การทดสอบการบดอัดแบบมาตรฐาน\r\nStandard Compaction Test"));
+  EXPECT_EQ(w->txtLabName->backColor(), 0x800080u);
+  EXPECT_EQ(w->statusText(), "Database File is " + gCurrentFile);
+  EXPECT_TRUE(w->tblSave->isEnabled());
+  EXPECT_EQ(gTestCode, "StdSoil");
+  EXPECT_EQ(gMaterial, "Crush");
 
   // The same entry again: a fresh window in place of the old one.
   QPointer<QWidget> first = opened;
@@ -101,8 +120,7 @@ TEST_F(TestSelectionTest, AnEntryWithoutAWindowDoesNothing) {
 TEST_F(TestSelectionTest, TheButtonFaceDoesNothing) {
   openAProject();
   int calls = 0;
-  RegisterTestWindowOpener("mnuStd1", [&] { ++calls; });
-  RegisterTestWindowOpener("mnuStd2", [&] { ++calls; });
+  shell::RegisterTestWindow("StdSoil", Counting(&calls));
   QToolButton* button = main->findChild<QToolButton*>("mnuStd");
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
   QCoreApplication::processEvents();
@@ -113,7 +131,7 @@ TEST_F(TestSelectionTest, TheButtonFaceDoesNothing) {
 TEST_F(TestSelectionTest, EntriesCannotBeChosenBeforeAProjectIsOpen) {
   openMain();
   int calls = 0;
-  RegisterTestWindowOpener("mnuDen1", [&] { ++calls; });
+  shell::RegisterTestWindow("DenSoil", Counting(&calls));
   QToolButton* button = main->findChild<QToolButton*>("mnuDen");
   EXPECT_FALSE(button->isEnabled());
   trigger("mnuDen1");
@@ -122,26 +140,6 @@ TEST_F(TestSelectionTest, EntriesCannotBeChosenBeforeAProjectIsOpen) {
   EXPECT_TRUE(button->isEnabled());
   trigger("mnuDen1");
   EXPECT_EQ(calls, 1);
-}
-
-TEST_F(TestSelectionTest, EntriesTellTheirTestMaterialAndTitle) {
-  const TestEntry* std2 = FindTestEntry("mnuStd2");
-  ASSERT_NE(std2, nullptr);
-  EXPECT_EQ(std2->window, "frmCompaction");
-  EXPECT_EQ(std2->testCode, "StdSoil");
-  EXPECT_EQ(std2->material, "Crush");
-  EXPECT_EQ(std2->titleColor, vb::kCrushTitle);
-  EXPECT_EQ(TestWindowTitle(*std2), QStringLiteral("การทดสอบการบดอัดแบบมาตรฐาน\r\nStandard Compaction Test"));
-
-  const TestEntry* cbr1 = FindTestEntry("mnuCBR1");
-  ASSERT_NE(cbr1, nullptr);
-  EXPECT_EQ(cbr1->testCode, "CBRSoil");
-  EXPECT_EQ(cbr1->material, "Soil");
-  EXPECT_EQ(cbr1->titleColor, vb::kSoilTitle);
-  EXPECT_EQ(TestWindowTitle(*cbr1), QStringLiteral("การทดสอบหาค่า ซี.บี.อาร์.\r\nCalifornia Bearing Ratio Test"));
-
-  EXPECT_EQ(FindTestEntry("mnuSei1"), nullptr) << "entry keys of the sieve test begin mnuSie";
-  EXPECT_EQ(TestEntries().size(), 14);
 }
 
 TEST_F(TestSelectionTest, ClosingAllTestWindowsLeavesTheProjectDialog) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "print_qstring.h"
+#include "support/qt_print.h"
 
 #include <cmath>
 

@@ -13,14 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/projectdb.h"
-#include "app/testwindows.h"
+#include "common/catalogue.h"
 #include "common/state.h"
+#include "shell/testwindows.h"
+#include "store/projectdb.h"
 #include "compaction/frmcompaction.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/grid/gridwidget.h"
-#include "print_qstring.h"
+#include "support/qt_print.h"
 #include "support/testsupport.h"
 
 namespace comptest {
@@ -89,10 +90,13 @@ class CompactionTest : public ::testing::Test {
     gMaterial.clear();
   }
 
-  // A window of its own (not inside a main window).
+  // A window of its own (not inside a main window), opened as test
+  // selection opens it for gTestCode and gMaterial: loaded from the file.
   frmCompaction& openWindow() {
     window = std::make_unique<frmCompaction>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (const catalogue::TestEntry* e = catalogue::FindEntry(gTestCode, gMaterial))
+      window->openFor(*e);
     return *window;
   }
 

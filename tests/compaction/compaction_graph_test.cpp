@@ -9,7 +9,7 @@
 #include "common/numbers.h"
 #include "compaction/compaction_graph.h"
 #include "platform/surface/imagesurface.h"
-#include "print_qstring.h"
+#include "support/qt_print.h"
 
 using namespace compaction;
 using surface::DrawRecord;

@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/projectloader.h"
 #include "platform/surface/picturebox.h"
+#include "compaction/compaction_report_data.h"
 #include "compaction_fixture.h"
+#include "report/report_body.h"
 
 namespace comptest {
 namespace {
@@ -61,7 +62,7 @@ TEST_P(StorageByTable, SaveWritesHeadAndTheSixRecordsOfItsTableOnly) {
   FillHeader(w);
   ASSERT_TRUE(w.cmdCal_Click());
   ASSERT_TRUE(w.cmdOMC_Click());
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(w.save());
   EXPECT_TRUE(messages.empty());
 
   const db::Recordset head = table("HEAD");
@@ -145,12 +146,12 @@ TEST_F(CompactionTest, ApostrophesStoreAndReloadUnchanged) {
   w.cboTest->setEditText("D'Arcy");
   w.MSHWt->model()->setText(1, 3, "A'3");
   w.MSHDensity->model()->setText(0, 2, "1'2");
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(w.save());
   EXPECT_TRUE(messages.empty());
 
   frmCompaction again;
-  QString error;
-  ASSERT_TRUE(LoadCompactionData(again, path, "StdSoil", "Soil", &error)) << error.toStdString();
+  again.openFor(*catalogue::FindEntry("StdSoil", "Soil"));
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(again.txtClient->text(), "O'Brien & Sons");
   EXPECT_EQ(again.txtProject->text(), "St. John's bypass");
   EXPECT_EQ(again.txtSoil->text(), "Lee's clay");
@@ -175,7 +176,7 @@ TEST_P(OverLong, RefusedWithTheFieldNamedAndNothingWritten) {
   FillReadings(w);
   c.set(w);
   const QByteArray before = fileBytes();
-  EXPECT_FALSE(w.Save());
+  EXPECT_FALSE(w.save());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Error");
   EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(c.field))) << messages[0].text.toStdString();
@@ -210,10 +211,10 @@ TEST_F(CompactionTest, SavingBeforeTheCurveStepKeepsTheStoredResults) {
   for (int i = 1; i <= 6; ++i) store("STDSOIL", i, {{"std_omc", "15.2"}, {"std_mdd", "1.78"}});
   frmCompaction& w = openWindow();
   QString error;
-  ASSERT_TRUE(LoadCompactionData(w, path, "StdSoil", "Soil", &error)) << error.toStdString();
+  ASSERT_TRUE(w.loadFrom(path, &error)) << error.toStdString();
   FillReadings(w);
   EXPECT_EQ(w.txtOMC->text(), "");
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(w.save());
   db::Recordset rs = table("STDSOIL");
   for (int r = 0; r < 6; ++r) {
     EXPECT_EQ(rs.value(r, "std_omc"), "15.2");
@@ -225,14 +226,14 @@ TEST_F(CompactionTest, SavingBeforeTheCurveStepKeepsTheStoredResults) {
   ASSERT_TRUE(w.cmdCal_Click());
   EXPECT_FALSE(w.cmdOMC_Click());
   EXPECT_FALSE(w.curveStepRan());
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(w.save());
   EXPECT_EQ(table("STDSOIL").value(0, "std_omc"), "15.2");
 
   // Once the curve has run, its results replace them.
   w.MSHDensity->model()->setText(2, 3, "4000");
   ASSERT_TRUE(w.cmdCal_Click());
   ASSERT_TRUE(w.cmdOMC_Click());
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(w.save());
   rs = table("STDSOIL");
   for (int r = 0; r < 6; ++r) {
     EXPECT_EQ(rs.value(r, "std_omc"), "14.8");
@@ -240,25 +241,62 @@ TEST_F(CompactionTest, SavingBeforeTheCurveStepKeepsTheStoredResults) {
   }
 }
 
+// A curve step refused after a good one leaves no results of the good one
+// behind: the boxes and the graph are cleared, and the save keeps what the
+// file holds.
+TEST_F(CompactionTest, ARefusedCurveStepClearsTheResultsOfTheLastOne) {
+  frmCompaction& w = openWindow();
+  FillReadings(w);
+  ASSERT_TRUE(w.cmdCal_Click());
+  ASSERT_TRUE(w.cmdOMC_Click());
+  ASSERT_TRUE(w.save());
+  ASSERT_EQ(table("STDSOIL").value(0, "std_omc"), "14.8");
+  const QImage drawn = w.picGraph->surface().image().copy();
+
+  // Two samples only: too few points.
+  for (int c = 3; c <= 6; ++c) w.MSHDensity->model()->setText(2, c, "");
+  ASSERT_TRUE(w.cmdCal_Click());
+  EXPECT_FALSE(w.cmdOMC_Click());
+  EXPECT_EQ(w.txtOMC->text(), "");
+  EXPECT_EQ(w.txtDmax->text(), "");
+  EXPECT_FALSE(w.curveStepRan());
+  EXPECT_NE(w.picGraph->surface().image(), drawn);  // the curve is gone
+
+  store("STDSOIL", 1, {{"std_omc", "13.3"}});
+  ASSERT_TRUE(w.save());
+  EXPECT_EQ(table("STDSOIL").value(0, "std_omc"), "13.3");
+  EXPECT_EQ(table("STDSOIL").value(1, "std_omc"), "14.8");
+}
+
 TEST_F(CompactionTest, SaveWithoutItsProjectFileReportsAndKeepsTheWindow) {
   frmCompaction& w = openWindow();
   FillReadings(w);
   gCurrentFile = folder.file("TALU_Gone.mdb");
-  EXPECT_FALSE(w.Save());
+  EXPECT_FALSE(w.save());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Error");
   EXPECT_EQ(w.MSHWt->text(2, 1), "145.20");
   EXPECT_FALSE(QFile::exists(gCurrentFile));
 }
 
-TEST_F(CompactionTest, AnUnknownTestOrMaterialSavesTheHeaderOnly) {
-  gMaterial = "Rock";
+// A window saves to the table of the entry it was opened for, whatever the
+// shared test code and material say by then.
+TEST_F(CompactionTest, SavesToTheTableItWasOpenedFor) {
+  gTestCode = "ModSoil";
+  gMaterial = "Crush";
   frmCompaction& w = openWindow();
   FillReadings(w);
-  w.txtClient->setText("Client");
-  ASSERT_TRUE(w.Save());
-  EXPECT_EQ(table("HEAD").value(0, "project_client"), "Client");
-  for (const char* t : kCompactionTables) EXPECT_EQ(table(t).value(0, 6), "   ") << t;
+  gTestCode = "StdSoil";
+  gMaterial = "Soil";
+  ASSERT_TRUE(w.save());
+  EXPECT_EQ(table("MODCRUSH").value(0, "mod_dia"), "10.16");
+  for (const char* t : {"STDSOIL", "STDCRUSH", "MODSOIL"}) EXPECT_EQ(table(t).value(0, 6), "   ") << t;
+  // The curve step writes the summary of that entry too.
+  ASSERT_TRUE(w.cmdCal_Click());
+  ASSERT_TRUE(w.cmdOMC_Click());
+  const db::Recordset sum = table("SUMMARY");
+  EXPECT_EQ(sum.value(1, "sum_omcM"), "14.8");
+  EXPECT_EQ(sum.value(0, "sum_omcS"), "   ");
 }
 
 // The summary does not depend on the air-void line.
@@ -416,14 +454,16 @@ TEST_F(CompactionTest, ThePageChangeGathersTheLeadingSamples) {
 TEST_F(CompactionTest, AvLineReadsTheMaterialsSpecificGravity) {
   store("SPCSOIL", 1, {{"spc_gs", "2.65"}});
   store("SPCCRUSH", 1, {{"spc_gs", "2.71"}});
-  frmCompaction& w = openWindow();
-  w.SSTData->setTabEnabled(1, true);  // as after Calculate
   struct {
     const char* material;
     const char* gs;
   } cases[] = {{"Soil", "2.65"}, {"Crush", "2.71"}};
   for (const auto& c : cases) {
+    // The window's own material decides, not the shared one of later.
     gMaterial = c.material;
+    frmCompaction& w = openWindow();
+    gMaterial = "Soil";
+    w.SSTData->setTabEnabled(1, true);  // as after Calculate
     w.chkSatLine->setChecked(false);
     w.txtGs->setText("9.99");  // typed: replaced by the stored value
     w.chkSatLine->click();
@@ -437,6 +477,8 @@ TEST_F(CompactionTest, AvLineReadsTheMaterialsSpecificGravity) {
   // Never saved: the blank value.
   store("SPCSOIL", 1, {{"spc_gs", "   "}});
   gMaterial = "Soil";
+  frmCompaction& w = openWindow();
+  w.SSTData->setTabEnabled(1, true);
   w.chkSatLine->click();
   EXPECT_EQ(w.txtGs->text(), "   ");
 
@@ -450,7 +492,21 @@ TEST_F(CompactionTest, AvLineReadsTheMaterialsSpecificGravity) {
   EXPECT_TRUE(messages[0].text.contains("specific gravity"));
 }
 
+// Keeps the report values a window hands over.
+class CapturedReport : public report::ReportBody {
+ public:
+  explicit CapturedReport(std::shared_ptr<const compaction::CompactionReportData> data)
+      : ReportBody(data), data_(std::move(data)) {}
+  void drawPage(int, surface::Surface&, const report::PageContext&) const override {}
+  const compaction::CompactionReportData& values() const { return *data_; }
+
+ private:
+  std::shared_ptr<const compaction::CompactionReportData> data_;
+};
+
 TEST_F(CompactionTest, PreviewSnapshotCarriesTheWindowsValues) {
+  report::RegisterReportBody(
+      "StdSoil", report::BodyOf<CapturedReport, compaction::CompactionReportData>());
   frmCompaction& w = openWindow();
   FillReadings(w);
   w.setTitle("T\r\nStandard Compaction Test", 0xC00000);
@@ -459,10 +515,12 @@ TEST_F(CompactionTest, PreviewSnapshotCarriesTheWindowsValues) {
   w.cboLayer->setEditText("5");
   ASSERT_TRUE(w.cmdCal_Click());
   ASSERT_TRUE(w.cmdOMC_Click());
-  const report::ReportSnapshot s = w.snapshot();
-  EXPECT_EQ(s.testCode, "StdSoil");
-  EXPECT_EQ(s.material, "Soil");
-  const report::CompactionSnapshot& c = s.compaction;
+  const auto body = w.reportBody();
+  report::RegisterReportBody("StdSoil", {});
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->testCode(), "StdSoil");
+  EXPECT_EQ(body->data().material, "Soil");
+  const compaction::CompactionReportData& c = static_cast<const CapturedReport&>(*body).values();
   EXPECT_EQ(c.header.labName, "T\r\nStandard Compaction Test");
   EXPECT_EQ(c.header.statusPath, "Database File is " + path);
   EXPECT_EQ(c.header.client, "Client");
@@ -481,6 +539,8 @@ TEST_F(CompactionTest, PreviewSnapshotCarriesTheWindowsValues) {
   EXPECT_EQ(c.picgraph1WidthTw, 6855);
   EXPECT_EQ(c.picGraphHeightTw, 3375);
   EXPECT_EQ(c.picGraphLeftTw, 1560);
+  ASSERT_TRUE(c.curve.has_value());
+  EXPECT_EQ(c.curve->curve.omcText, "14.8");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "print_qstring.h"
+#include "support/qt_print.h"
 
 #include "common/numbers.h"
 #include "compaction/graph_scale.h"
@@ -186,7 +186,9 @@ TEST(AirVoid, PercentageTexts) {
   for (const auto& pc : cases) {
     const auto a = AirVoidPercent(pc.text);
     EXPECT_EQ(a.has_value(), pc.ok) << pc.text;
-    if (a) EXPECT_DOUBLE_EQ(*a, pc.a) << pc.text;
+    if (a) {
+      EXPECT_DOUBLE_EQ(*a, pc.a) << pc.text;
+    }
   }
 }
 

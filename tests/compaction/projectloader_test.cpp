@@ -1,8 +1,7 @@
-// The project loader's frame and its compaction block.
+// The project loader's frame and the compaction window's stored values.
 
 #include <QTabWidget>
 
-#include "app/projectloader.h"
 #include "compaction_fixture.h"
 #include "platform/surface/picturebox.h"
 
@@ -21,7 +20,10 @@ class LoaderTest : public CompactionTest {
   bool load(frmCompaction& w, const char* code = "StdSoil", const char* material = "Soil") {
     error.clear();
     warning.clear();
-    return LoadCompactionData(w, path, code, material, &error, &warning);
+    const catalogue::TestEntry* entry = catalogue::FindEntry(code, material);
+    if (!entry) return false;
+    w.setEntry(*entry);
+    return w.loadFrom(path, &error, &warning);
   }
   QString error, warning;
 };
@@ -115,8 +117,7 @@ TEST_F(LoaderTest, TheTestCodeAndMaterialChooseTheTable) {
     EXPECT_EQ(w.MSHWt->text(1, 1), QString::fromLatin1(c.table).left(5));
   }
   frmCompaction w;
-  EXPECT_FALSE(load(w, "DenSoil", "Soil"));
-  EXPECT_FALSE(load(w, "StdSoil", "Rock"));
+  EXPECT_FALSE(load(w, "StdSoil", "Rock"));  // no such entry
 }
 
 TEST_F(LoaderTest, TestDateRule) {
@@ -139,7 +140,9 @@ TEST_F(LoaderTest, TestDateRule) {
     ASSERT_TRUE(load(w)) << error.toStdString();
     EXPECT_EQ(w.DTPDate->date(), c.shown) << c.stored;
     EXPECT_EQ(!warning.isEmpty(), c.warned) << c.stored;
-    if (c.warned) EXPECT_TRUE(warning.contains("STDSOIL"));
+    if (c.warned) {
+      EXPECT_TRUE(warning.contains("STDSOIL"));
+    }
   }
 }
 
@@ -182,8 +185,6 @@ TEST_P(DamagedFile, StopsWithAMessageNamingTheCause) {
     ASSERT_TRUE(QFile::remove(path));
   }
   frmCompaction& w = openWindow();
-  testwindows::Register("frmCompaction", &w);
-  LoadProjectData();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Error");
   EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(c.mention), Qt::CaseInsensitive))
@@ -192,7 +193,6 @@ TEST_P(DamagedFile, StopsWithAMessageNamingTheCause) {
   // The window stays usable.
   FillReadings(w);
   EXPECT_TRUE(w.cmdCal_Click());
-  testwindows::Register("frmCompaction", nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,21 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NoHead", "DROP TABLE HEAD", nullptr, "HEAD", false},
         DamageCase{"NotADatabase", nullptr, "This is not a project.", "", false},
         DamageCase{"Missing", nullptr, nullptr, "", false}));
-
-TEST_F(LoaderTest, OtherTestCodesAndAMissingWindowDoNothing) {
-  store("HEAD", 1, {{"project_client", "Client"}});
-  frmCompaction& w = openWindow();
-  testwindows::Register("frmCompaction", &w);
-  for (const char* code : {"DenSoil", "CBRSoil", "", "stdsoil"}) {
-    gTestCode = code;
-    LoadProjectData();
-    EXPECT_EQ(w.txtClient->text(), "") << code;
-  }
-  testwindows::Register("frmCompaction", nullptr);
-  gTestCode = "StdSoil";
-  LoadProjectData();  // no window open
-  EXPECT_TRUE(messages.empty());
-}
 
 }  // namespace
 }  // namespace comptest

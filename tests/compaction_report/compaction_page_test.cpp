@@ -8,13 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "common/colors.h"
+#include "compaction/curve_step.h"
 #include "compaction_report/compaction_page.h"
+#include "platform/grid/gridmodel.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/pdftools.h"
 #include "platform/surface/printersurface.h"
@@ -22,7 +25,8 @@
 #include "report/signature.h"
 
 using namespace surface;
-using report::CompactionSnapshot;
+using compaction::CompactionReportData;
+using CompactionSnapshot = compaction::CompactionReportData;
 using report::PageTarget;
 
 namespace {
@@ -121,7 +125,7 @@ Drawn DrawPage(Surface& s, const CompactionSnapshot& snap, const QString& approv
   d.headerBottom = DrawHeaderBlock(s, target);
   d.header = s.records();
   s.clearRecords();
-  report::DrawCompactionBody(s, snap, approver, target);
+  compaction::DrawCompactionBody(s, snap, approver, target);
   d.body = s.records();
   return d;
 }
@@ -196,9 +200,11 @@ class CompactionBody : public ::testing::Test {
     const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
     if (keep.isEmpty()) return;
     QDir().mkpath(keep);
-    QFile::remove(keep + QStringLiteral("/compaction.pdf"));
-    QFile::copy(pdf, keep + QStringLiteral("/compaction.pdf"));
-    preview.image().save(keep + QStringLiteral("/compaction_preview.png"));
+    const QString name = QFileInfo(pdf).fileName();
+    QFile::remove(keep + QLatin1Char('/') + name);
+    QFile::copy(pdf, keep + QLatin1Char('/') + name);
+    preview.image().save(keep + QLatin1Char('/') + QFileInfo(pdf).completeBaseName() +
+                         QStringLiteral("_preview.png"));
   }
 
   QTemporaryDir dir;
@@ -285,10 +291,10 @@ TEST_F(CompactionBody, KeepsItsLayoutOnTheA4Page) {
   const double SW = preview.scaleWidth(), SH = preview.scaleHeight();
 
   // The header block ends above the body top; the body starts there.
-  EXPECT_LE(d.headerBottom, report::kCompactionBodyTop);
+  EXPECT_LE(d.headerBottom, compaction::kCompactionBodyTop);
   const QRectF header = Union(d.header, 0, d.header.size());
   const QRectF body = Union(d.body, 0, d.body.size());
-  EXPECT_GE(body.top(), report::kCompactionBodyTop - 1);
+  EXPECT_GE(body.top(), compaction::kCompactionBodyTop - 1);
   EXPECT_LE(header.bottom(), body.top());
 
   // Everything on the printable page, and above the frame's database line
@@ -412,7 +418,7 @@ TEST_F(CompactionBody, GraphsNeverDrawnLeaveTheirPlaceEmpty) {
   snap.picgraph1 = QImage();
   ImageSurface third(QSizeF(1, 1));
   third.matchPage(PageGeometry::A4());
-  const Drawn plotOnly = DrawPage(third, snap, kApprover, PageTarget::Printer);
+  const Drawn plotOnly = DrawPage(third, snap, kApprover, PageTarget::Preview);
   std::vector<QRectF> pictures;
   for (const DrawRecord& r : plotOnly.body)
     if (r.kind == DrawRecord::Kind::Picture) pictures.push_back(r.bounds);
@@ -428,6 +434,52 @@ TEST_F(CompactionBody, GraphsNeverDrawnLeaveTheirPlaceEmpty) {
     for (int x = graphArea.left(); x <= graphArea.right(); ++x)
       if (qGray(img.pixel(x, y)) < 200) ++dark;
   EXPECT_EQ(dark, 0);
+}
+
+// A curve step of six points, as the window keeps it for the report.
+compaction::CurveStepResult CurveOfSixPoints() {
+  GridModel den(7, 7, 0, 1), data(7, 2, 1, 0);
+  const char* w[] = {"10.08", "12.00", "14.00", "16.00", "18.00", "19.61"};
+  const char* d[] = {"1.64", "1.72", "1.79", "1.80", "1.76", "1.70"};
+  for (int c = 1; c <= 6; ++c) {
+    den.setText(2, c, QStringLiteral("4000"));
+    den.setText(3, c, QString::fromLatin1(w[c - 1]));
+    den.setText(6, c, QString::fromLatin1(d[c - 1]));
+  }
+  compaction::SplineTables tables;
+  compaction::CurveStepOptions o;
+  o.testCode = QStringLiteral("StdSoil");
+  o.material = QStringLiteral("Soil");
+  return compaction::RunCurveStep(den, data, tables, o);
+}
+
+// On paper the graph is drawn again by the window's routine at the
+// printer's resolution: its words are text in the PDF, not a picture; the
+// preview pastes the window's pictures at the same place.
+TEST_F(CompactionBody, OnPaperTheGraphIsDrawnAgainNotPasted) {
+  CompactionSnapshot snap = Fixture();
+  snap.curve = CurveOfSixPoints();
+  ASSERT_TRUE(snap.curve->ok);
+  const QString pdf = path(QStringLiteral("graph.pdf"));
+  PrinterSurface paper(pdf);
+  const Drawn onPaper = DrawPage(paper, snap, kApprover, PageTarget::Printer);
+  ASSERT_TRUE(paper.endDoc()) << paper.errorString().toStdString();
+  const Drawn onScreen = DrawPage(preview, snap, kApprover, PageTarget::Preview);
+  auto pictures = [](const Drawn& d) {
+    return std::count_if(d.body.begin(), d.body.end(),
+                         [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Picture; });
+  };
+  EXPECT_EQ(pictures(onPaper), 0);
+  EXPECT_EQ(pictures(onScreen), 2);
+  // Apart from the graphs, both surfaces draw the same texts.
+  EXPECT_EQ(TextList(onPaper.body), TextList(onScreen.body));
+  Keep(pdf);
+
+  if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
+  const QString text = pdftools::Text(pdf, 1);
+  for (const QString& t : {QStringLiteral("Water Content , %"), QStringLiteral("MDD = "),
+                           QStringLiteral("OMC = ")})
+    EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(CompactionBody, EmptyWindowStillDrawsEveryRuleAndLabel) {

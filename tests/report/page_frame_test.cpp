@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/dbconnect.h"
+#include "store/dbconnect.h"
 #include "common/programfolder.h"
 #include "platform/db/connection.h"
 #include "report/page_frame.h"
@@ -67,9 +67,7 @@ class Page {
 };
 
 report::FrameInput Input(const QString& code) {
-  const report::ReportSnapshot snap = fixture::Compaction(
-      report::IsCompactionCode(code) ? code : QStringLiteral("StdSoil"));
-  return report::FrameInput{code, snap.compaction.header, report::LoadBrand()};
+  return report::FrameInput{code, fixture::Header(), report::LoadBrand()};
 }
 
 // Edges count as inside (rules and lines have no area).
@@ -93,7 +91,7 @@ TEST_F(FrameTest, TitlesFollowTheTestCode) {
     QString labName;
     QString thai;
     QString english;
-    QString printedThai;  // the printed sheet's wording where it differs
+    QString printedThai = {};  // the printed sheet's wording where it differs
   };
   const QString stdLab = kStdThai + "\r\nStandard Compaction Test";
   const QString modLab = kModThai + "\r\nModified Compaction Test";
@@ -123,7 +121,9 @@ TEST_F(FrameTest, TitlesFollowTheTestCode) {
       const DrawRecord* thai = page.text(paper ? c.printedThai : c.thai);
       const DrawRecord* english = page.text(c.english);
       ASSERT_TRUE(thai && english);
-      if (paper) EXPECT_FALSE(page.text(c.thai));
+      if (paper) {
+        EXPECT_FALSE(page.text(c.thai));
+      }
       const double h14 = english->bounds.height();
       EXPECT_NEAR(thai->at.y(), 4.9 * h14, 1e-6);
       EXPECT_NEAR(english->at.y(), 5.7 * h14, 1e-6);

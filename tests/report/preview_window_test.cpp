@@ -49,9 +49,9 @@ class PreviewTest : public ::testing::Test {
   }
 
   // Opens the preview and gives it a known size.
-  frmPreview* open(const report::ReportSnapshot& snap, QSize size = QSize(1000, 800),
+  frmPreview* open(std::shared_ptr<const report::ReportBody> body, QSize size = QSize(1000, 800),
                    std::function<void()> onClosed = {}) {
-    report::ShowPreview(snap, std::move(onClosed));
+    report::ShowPreview(std::move(body), std::move(onClosed));
     frmPreview* w = report::PreviewWindow();
     if (!w) return nullptr;
     w->showNormal();
@@ -82,7 +82,7 @@ QSize CopySize(double percent) {
 }
 
 TEST_F(PreviewTest, OpensOnPage1AtFullSize) {
-  frmPreview* w = open(fixture::Compaction());
+  frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
   if (!keep.isEmpty()) w->grab().save(QDir(keep).filePath(QStringLiteral("window.png")));
@@ -106,8 +106,7 @@ TEST_F(PreviewTest, OpensOnPage1AtFullSize) {
 }
 
 TEST_F(PreviewTest, OpensMaximizedAndShowingAgainOnlyBringsItToTheFront) {
-  const report::ReportSnapshot first = fixture::Compaction();
-  report::ShowPreview(first);
+  report::ShowPreview(fixture::Report());
   frmPreview* w = report::PreviewWindow();
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
@@ -116,10 +115,10 @@ TEST_F(PreviewTest, OpensMaximizedAndShowingAgainOnlyBringsItToTheFront) {
   const qint64 zoomed = w->picPreview->image().cacheKey();
   EXPECT_NE(zoomed, drawn);
 
-  report::ReportSnapshot other = fixture::Compaction(QStringLiteral("ModSoil"));
-  report::ShowPreview(other);
+  report::ShowPreview(fixture::Report(QStringLiteral("ModSoil")));
   EXPECT_EQ(report::PreviewWindow(), w);
-  EXPECT_EQ(w->snapshot().testCode, "StdSoil");
+  ASSERT_TRUE(w->body());
+  EXPECT_EQ(w->body()->testCode(), "StdSoil");
   EXPECT_EQ(w->picPreview->image().cacheKey(), zoomed);  // nothing redrawn
   EXPECT_EQ(w->cboScale->currentText(), "50%");
 }
@@ -129,7 +128,7 @@ TEST_F(PreviewTest, OpensMaximizedAndShowingAgainOnlyBringsItToTheFront) {
 // larger, at the edge with the excess as its range.
 TEST_F(PreviewTest, ZoomChangesTheView) {
   for (QSize windowSize : {QSize(700, 500), QSize(1300, 1400)}) {
-    frmPreview* w = open(fixture::Compaction(), windowSize);
+    frmPreview* w = open(fixture::Report(), windowSize);
     ASSERT_TRUE(w);
     QSize previous;
     for (const char* item : {"50%", "75%", "100%"}) {
@@ -176,7 +175,7 @@ TEST_F(PreviewTest, ZoomChangesTheView) {
 // viewport: at their minimum the page's left or top edge, at their maximum
 // its right or bottom edge.
 TEST_F(PreviewTest, ScrollingReachesEveryEdge) {
-  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  frmPreview* w = open(fixture::Report(), QSize(600, 450));
   ASSERT_TRUE(w);
   for (const char* item : {"50%", "75%", "100%"}) {
     SCOPED_TRACE(item);
@@ -218,7 +217,7 @@ TEST_F(PreviewTest, ScrollingReachesEveryEdge) {
 // An arrow of a scroll bar moves the page by 10 twips, a click beside the
 // thumb by 150.
 TEST_F(PreviewTest, ScrollStepsInTwips) {
-  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  frmPreview* w = open(fixture::Report(), QSize(600, 450));
   ASSERT_TRUE(w);
   pick(w, QStringLiteral("100%"));
   for (QScrollBar* bar : {w->HScroll1, w->VScroll1}) {
@@ -237,7 +236,7 @@ TEST_F(PreviewTest, ScrollStepsInTwips) {
 
 // The viewport follows the window: a larger window gives smaller ranges.
 TEST_F(PreviewTest, ScrollRangesFollowTheWindowSize) {
-  frmPreview* w = open(fixture::Compaction(), QSize(600, 450));
+  frmPreview* w = open(fixture::Report(), QSize(600, 450));
   ASSERT_TRUE(w);
   const int before = w->VScroll1->maximum();
   w->resize(900, 900);
@@ -258,7 +257,7 @@ TEST_F(PreviewTest, PrintWritesCoverAndReportPage) {
     a.pdfPath = pdf;
     return a;
   });
-  frmPreview* w = open(fixture::Compaction());
+  frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   pick(w, QStringLiteral("75%"));
   action(w, "mn2")->trigger();
@@ -274,7 +273,7 @@ TEST_F(PreviewTest, PrintWritesCoverAndReportPage) {
 
 TEST_F(PreviewTest, CancelledDialogPrintsNothing) {
   dlg::SetPrinterHandler([] { return dlg::PrinterAnswer{}; });  // cancelled
-  frmPreview* w = open(fixture::Compaction());
+  frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   const QStringList before = QDir(folder_.path()).entryList(QDir::Files);
   action(w, "mn2")->trigger();
@@ -290,7 +289,7 @@ TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
     a.pdfPath = pdf;
     return a;
   });
-  frmPreview* w = open(fixture::Compaction());
+  frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   action(w, "mn2")->trigger();
   ASSERT_EQ(messages_.size(), 1u);
@@ -301,17 +300,17 @@ TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
   EXPECT_TRUE(report::PreviewIsOpen());
 }
 
-// The preview keeps the values it opened with: a later change of the
-// source (the test window edited, closed or another test chosen) changes
-// neither the page nor the print.
-TEST_F(PreviewTest, KeepsItsSnapshot) {
+// The preview keeps the report it opened with: asking for another one while
+// it is open (another test chosen) changes neither the page nor the print.
+TEST_F(PreviewTest, KeepsItsReport) {
   if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
-  report::ReportSnapshot source = fixture::Compaction();
-  frmPreview* w = open(source);
+  frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
-  source.testCode = QStringLiteral("CBRSoil");
-  source.compaction.header.client = QStringLiteral("Somebody Else");
-  EXPECT_EQ(w->snapshot().testCode, "StdSoil");
+  auto other = fixture::Data(QStringLiteral("CBRSoil"));
+  other->header.client = QStringLiteral("Somebody Else");
+  report::ShowPreview(std::make_shared<fixture::SampleBody>(other));
+  ASSERT_TRUE(w->body());
+  EXPECT_EQ(w->body()->testCode(), "StdSoil");
 
   const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
   dlg::SetPrinterHandler([&] {
@@ -330,7 +329,7 @@ TEST_F(PreviewTest, ClosingRunsTheClosingStep) {
   for (bool byButton : {true, false}) {
     SCOPED_TRACE(byButton ? "Close button" : "window's close box");
     int closed = 0;
-    frmPreview* w = open(fixture::Compaction(), QSize(800, 600), [&] { ++closed; });
+    frmPreview* w = open(fixture::Report(), QSize(800, 600), [&] { ++closed; });
     ASSERT_TRUE(w);
     if (byButton) action(w, "mn3")->trigger();
     else w->close();
@@ -341,14 +340,14 @@ TEST_F(PreviewTest, ClosingRunsTheClosingStep) {
     EXPECT_EQ(report::PreviewWindow(), nullptr);
   }
   // The next showing opens a fresh window.
-  frmPreview* again = open(fixture::Compaction());
+  frmPreview* again = open(fixture::Report());
   ASSERT_TRUE(again);
   EXPECT_EQ(again->cboScale->currentText(), "100%");
 }
 
 // A failing closing step is reported and the window still closes.
 TEST_F(PreviewTest, FailingClosingStepIsReported) {
-  frmPreview* w = open(fixture::Compaction(), QSize(800, 600),
+  frmPreview* w = open(fixture::Report(), QSize(800, 600),
                        [] { throw std::runtime_error("window gone"); });
   ASSERT_TRUE(w);
   w->close();
@@ -361,9 +360,7 @@ TEST_F(PreviewTest, FailingClosingStepIsReported) {
 // The two-page reports get the page switch; it shows the page surface
 // itself, with an empty scale box, and Back returns to page 1.
 TEST_F(PreviewTest, PageSwitchOfTwoPageReports) {
-  report::ReportSnapshot cbr = fixture::Compaction();
-  cbr.testCode = QStringLiteral("CBRSoil");
-  frmPreview* w = open(cbr, QSize(700, 500));
+  frmPreview* w = open(fixture::Report(QStringLiteral("CBRSoil"), 2), QSize(700, 500));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->cmdNext->isHidden());
   EXPECT_EQ(w->cmdNext->text(), "Next >>");

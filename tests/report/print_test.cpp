@@ -44,24 +44,24 @@ class PrintTest : public ::testing::Test {
     if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
     fixture::WriteBrand();
   }
-  QString print(const report::ReportSnapshot& snap, const QString& name = QStringLiteral("r.pdf")) {
+  QString print(const report::ReportBody& body, const QString& name = QStringLiteral("r.pdf")) {
     const QString pdf = folder_.file(name);
     surface::PrinterSurface printer(pdf);
     QString error;
-    EXPECT_TRUE(report::PrintReport(printer, snap, &error)) << error.toStdString();
+    EXPECT_TRUE(report::PrintReport(printer, body, &error)) << error.toStdString();
     return pdf;
   }
   testsupport::ProgramFolderFixture folder_;
 };
 
 TEST_F(PrintTest, CoverPageThenReportPage) {
-  const report::ReportSnapshot snap = fixture::Compaction();
-  const QString pdf = print(snap);
+  const auto body = fixture::Report();
+  const QString pdf = print(*body);
   Keep(pdf, QStringLiteral("report.pdf"));
   ASSERT_EQ(pdftools::PageCount(pdf), 2);
   EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842", "595 x 842"}));
 
-  const report::HeaderSnapshot& h = snap.compaction.header;
+  const report::HeaderSnapshot& h = body->header();
   const QString cover = PageText(pdf, 1);
   for (const QString& t : {QStringLiteral("ผลทดสอบการบดอัดดินแบบมาตรฐาน"), h.project, h.location,
                            QStringLiteral("เสนอ"), h.client, QStringLiteral("โดย"),
@@ -76,16 +76,16 @@ TEST_F(PrintTest, CoverPageThenReportPage) {
         QStringLiteral("Client Name : ") + h.client, QStringLiteral("Report No. : ") + h.reportNo,
         QStringLiteral("Project Name : ") + h.project, QStringLiteral("Date of Test : 09/03/2004"),
         QStringLiteral("Location : ") + h.location, QStringLiteral("Soil Sample : ") + h.soil,
-        h.statusPath})
+        h.statusPath, QStringLiteral("Sample body value 12.34"), QStringLiteral("on paper")})
     EXPECT_TRUE(page.contains(Plain(t))) << t.toStdString() << "\n" << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("เสนอ")));
 }
 
 // The page and its cover follow the test code, whatever the title box says.
 TEST_F(PrintTest, ModifiedTestByItsCode) {
-  report::ReportSnapshot snap = fixture::Compaction(QStringLiteral("ModSoil"));
-  snap.compaction.header.labName = QStringLiteral("Standard Compaction Test");
-  const QString pdf = print(snap);
+  auto data = fixture::Data(QStringLiteral("ModSoil"));
+  data->header.labName = QStringLiteral("Standard Compaction Test");
+  const QString pdf = print(fixture::SampleBody(data));
   EXPECT_TRUE(PageText(pdf, 1).contains(Plain(QStringLiteral("ผลทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน"))));
   const QString page = PageText(pdf, 2);
   EXPECT_TRUE(page.contains(QStringLiteral("Modified Compaction Test")));
@@ -100,7 +100,7 @@ TEST(PrintWithoutBrand, PrintsBothPages) {
   const QString pdf = folder.file(QStringLiteral("r.pdf"));
   surface::PrinterSurface printer(pdf);
   QString error;
-  ASSERT_TRUE(report::PrintReport(printer, fixture::Compaction(), &error)) << error.toStdString();
+  ASSERT_TRUE(report::PrintReport(printer, *fixture::Report(), &error)) << error.toStdString();
   EXPECT_EQ(pdftools::PageCount(pdf), 2);
   EXPECT_TRUE(PageText(pdf, 2).contains(QStringLiteral("Standard Compaction Test")));
 }
@@ -111,7 +111,7 @@ TEST(PrintFailure, ReportsTheCauseAndLeavesNoFile) {
   const QString pdf = folder.file(QStringLiteral("no such folder/r.pdf"));
   surface::PrinterSurface printer(pdf);
   QString error;
-  EXPECT_FALSE(report::PrintReport(printer, fixture::Compaction(), &error));
+  EXPECT_FALSE(report::PrintReport(printer, *fixture::Report(), &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -136,7 +136,7 @@ TEST_F(PrintTest, EverythingOnTheSheets) {
   surface::PrinterSurface printer(pdf);
   printer.setRecording(true);
   QString error;
-  ASSERT_TRUE(report::PrintReport(printer, fixture::Compaction(), &error));
+  ASSERT_TRUE(report::PrintReport(printer, *fixture::Report(), &error));
   ExpectAllOnPage(printer, 1);
   ExpectAllOnPage(printer, 2);
 }
@@ -146,7 +146,7 @@ TEST(PreviewPage, DrawnOnTheA4SheetWithoutAPrinter) {
   fixture::WriteBrand();
   surface::ImageSurface page(QSizeF(1, 1), 7.5, 2.0);
   page.setRecording(true);
-  report::DrawPreviewPage(page, fixture::Compaction());
+  report::DrawPreviewPage(page, fixture::Report().get());
   const surface::PageGeometry a4 = surface::PageGeometry::A4();
   EXPECT_EQ(QSizeF(page.width(), page.height()), a4.sheet);
   EXPECT_EQ(page.scaleWidth(), a4.scaleWidth());
@@ -166,6 +166,20 @@ TEST(PreviewPage, DrawnOnTheA4SheetWithoutAPrinter) {
     QDir().mkpath(keep);
     img.save(QDir(keep).filePath(QStringLiteral("preview.png")));
   }
+}
+
+// A two-page report prints each sheet turned as its body says, and leaves
+// the printer upright for the next document.
+TEST_F(PrintTest, EachSheetTurnedAsTheBodySays) {
+  const QString pdf = folder_.file(QStringLiteral("two.pdf"));
+  surface::PrinterSurface printer(pdf);
+  QString error;
+  ASSERT_TRUE(report::PrintReport(printer, *fixture::Report(QStringLiteral("SieSoil"), 2, true),
+                                  &error));
+  EXPECT_EQ(printer.orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842", "595 x 842", "842 x 595"}));
+  EXPECT_TRUE(PageText(pdf, 2).contains(QStringLiteral("Page 1")));
+  EXPECT_TRUE(PageText(pdf, 3).contains(QStringLiteral("Sample page 2")));
 }
 
 // The approver is looked up afresh each time, starting from empty.

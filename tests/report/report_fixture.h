@@ -1,12 +1,15 @@
 #pragma once
-// A compaction report snapshot as the compaction window hands it over, and
-// helpers for the report tests.
+// A report body of a made-up test, the header values a test window hands
+// over, and the brand data: what the report frame tests draw and print.
 
 #include <QString>
 #include <cmath>
+#include <memory>
 
-#include "app/branddb.h"
+#include "store/branddb.h"
 #include "platform/surface/imagesurface.h"
+#include "report/report_body.h"
+#include "report/signature.h"
 #include "report/snapshot.h"
 
 namespace fixture {
@@ -27,77 +30,66 @@ inline report::HeaderSnapshot Header() {
   return h;
 }
 
-// The graph boxes of the compaction window: the outer box with its frame and
-// axis titles, and the plot with its grid and curve.
-inline void DrawGraphs(report::CompactionSnapshot& c) {
-  surface::ImageSurface outer(QSizeF(c.picgraph1WidthTw, c.picgraph1HeightTw), 15, 1,
-                              QColor(224, 224, 224));
-  outer.setFontName(QStringLiteral("Times New Roman"));
-  outer.setFontSize(10);
-  outer.setDrawWidth(2);
-  outer.line(10, 10, outer.width() - 80, outer.height() - 80, surface::LineForm::Box);
-  outer.setCurrent(2800, outer.height() - 550);
-  outer.print(QStringLiteral("Water Content , %"));
-  c.picgraph1 = outer.image();
+// A report body of the shape every test's has: page 1 below the header
+// block, a table of texts, a pasted picture and the signature block, and on
+// request a second page (turned on its side when asked).
+struct SampleData : report::ReportData {
+  int pages = 1;
+  bool landscapeSecond = false;
+  QImage graph;
+};
 
-  surface::ImageSurface plot(QSizeF(c.picGraphWidthTw, c.picGraphHeightTw));
-  const double W = plot.width(), H = plot.height();
-  plot.setForeColor(QColor(192, 192, 192));
-  for (int k = 1; k < 10; ++k) plot.line(k * W / 10, 0, k * W / 10, H);
-  for (int k = 1; k < 10; ++k) plot.line(0, k * H / 10, W, k * H / 10);
-  plot.setForeColor(QColor(Qt::black));
-  plot.setDrawWidth(2);
-  plot.line(0, 0, W - 15, H - 15, surface::LineForm::Box);
-  double px = 0, py = 0;
-  for (int i = 0; i <= 60; ++i) {
-    const double x = 300 + i * (W - 600) / 60.0;
-    const double t = (x - W / 2) / (W / 2);
-    const double y = H * (0.25 + 0.55 * t * t);
-    if (i > 0) plot.line(px, py, x, y);
-    px = x;
-    py = y;
+class SampleBody : public report::ReportBody {
+ public:
+  explicit SampleBody(std::shared_ptr<const SampleData> data)
+      : ReportBody(data), data_(std::move(data)) {}
+  int pageCount() const override { return data_->pages; }
+  QPageLayout::Orientation orientation(int page) const override {
+    return page == 2 && data_->landscapeSecond ? QPageLayout::Landscape : QPageLayout::Portrait;
   }
-  c.picGraph = plot.image();
+  void drawPage(int page, surface::Surface& s, const report::PageContext& c) const override {
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(13);
+    if (page == 2) {
+      s.setCurrent(1000, 1000);
+      s.print(QStringLiteral("Sample page 2"));
+      s.line(500, 2000, s.scaleWidth() - 500, s.scaleHeight() - 1500, surface::LineForm::Box);
+      return;
+    }
+    s.setCurrent(700, 3900);
+    s.print(QStringLiteral("Sample body value 12.34"));
+    s.line(500, 4300, s.scaleWidth() - 500, 6000, surface::LineForm::Box);
+    s.setCurrent(700, 4500);
+    s.print(c.target == report::PageTarget::Printer ? QStringLiteral("on paper")
+                                                      : QStringLiteral("on the preview"));
+    if (!data_->graph.isNull())
+      s.paintPicture(surface::Picture{data_->graph, QSizeF(3000, 2000)}, 700, 6500, 3000, 2000);
+    report::DrawSignatureBlock(s, {header().tester, header().checker, c.approver},
+                               report::CompactionSignatureLayout());
+  }
+
+ private:
+  std::shared_ptr<const SampleData> data_;
+};
+
+inline std::shared_ptr<SampleData> Data(const QString& code = QStringLiteral("StdSoil")) {
+  auto d = std::make_shared<SampleData>();
+  d->testCode = code;
+  d->material = QStringLiteral("Soil");
+  d->header = Header();
+  surface::ImageSurface graph(QSizeF(3000, 2000), 15, 1, QColor(224, 224, 224));
+  graph.setDrawWidth(2);
+  graph.line(100, 1800, 2800, 200);
+  d->graph = graph.image();
+  return d;
 }
 
-inline report::ReportSnapshot Compaction(const QString& code = QStringLiteral("StdSoil")) {
-  report::ReportSnapshot s;
-  s.testCode = code;
-  s.material = QStringLiteral("Soil");
-  report::CompactionSnapshot& c = s.compaction;
-  c.header = Header();
-  if (code == QLatin1String("ModSoil"))
-    c.header.labName = QStringLiteral("การทดสอบการบดอัดแบบสูงกว่ามาตรฐาน\r\nModified Compaction Test");
-  c.MSHWt = report::GridTexts(8, QVector<QString>(7));
-  const char* wt[8][6] = {{"1", "2", "3", "4", "5", "6"},
-                          {"A1", "A2", "A3", "A4", "A5", "A6"},
-                          {"95.20", "101.45", "98.10", "104.33", "99.87", "102.60"},
-                          {"88.10", "92.30", "87.95", "91.40", "86.71", "87.94"},
-                          {"30.05", "29.87", "30.12", "30.20", "29.95", "30.08"},
-                          {"7.10", "9.15", "10.15", "12.93", "13.16", "14.66"},
-                          {"58.05", "62.43", "57.83", "61.20", "56.76", "57.86"},
-                          {"12.23", "14.66", "17.55", "21.13", "23.19", "25.34"}};
-  for (int r = 0; r < 8; ++r)
-    for (int col = 0; col < 6; ++col) c.MSHWt[r][col + 1] = QString::fromLatin1(wt[r][col]);
-  c.MSHDensity = report::GridTexts(7, QVector<QString>(7));
-  const char* dn[7][6] = {{"12.00", "15.00", "18.00", "21.00", "24.00", "27.00"},
-                          {"5890.00", "6010.00", "6105.00", "6120.00", "6080.00", "6030.00"},
-                          {"4210.00", "4210.00", "4210.00", "4210.00", "4210.00", "4210.00"},
-                          {"12.23", "14.66", "17.55", "21.13", "23.19", "25.34"},
-                          {"1680.00", "1800.00", "1895.00", "1910.00", "1870.00", "1820.00"},
-                          {"1.78", "1.91", "2.01", "2.03", "1.98", "1.93"},
-                          {"1.59", "1.67", "1.71", "1.67", "1.61", "1.54"}};
-  for (int r = 0; r < 7; ++r)
-    for (int col = 0; col < 6; ++col) c.MSHDensity[r][col + 1] = QString::fromLatin1(dn[r][col]);
-  c.cboLayer = QStringLiteral("3");
-  c.cboBlow = QStringLiteral("25");
-  c.cboWt = QStringLiteral("2.5 kg");
-  c.txtDia = QStringLiteral("10.16");
-  c.txtHeight = QStringLiteral("11.64");
-  c.txtOMC = QStringLiteral("17.8");
-  c.txtDmax = QStringLiteral("1.71");
-  DrawGraphs(c);
-  return s;
+inline std::shared_ptr<const report::ReportBody> Report(
+    const QString& code = QStringLiteral("StdSoil"), int pages = 1, bool landscapeSecond = false) {
+  auto d = Data(code);
+  d->pages = pages;
+  d->landscapeSecond = landscapeSecond;
+  return std::make_shared<SampleBody>(d);
 }
 
 // Laboratory names and personnel in the brand database of the program folder.

@@ -1,12 +1,9 @@
 #include "testsupport.h"
 
-#include "app/appstyle.h"
-#include "app/brandlist.h"
 #include "common/programfolder.h"
+#include "store/brandlist.h"
 
 namespace testsupport {
-
-void PrepareApplication() { ApplyApplicationStyle(); }
 
 ProgramFolderFixture::ProgramFolderFixture(bool withBrand) {
   SetProgramFolderForTesting(dir_.path());

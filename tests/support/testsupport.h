@@ -4,9 +4,6 @@
 
 namespace testsupport {
 
-// Applies the program's palette and style, as main() does.
-void PrepareApplication();
-
 // A temporary program folder (FileRecent.txt, BrandList/) that the program
 // uses for the lifetime of the object.
 class ProgramFolderFixture {

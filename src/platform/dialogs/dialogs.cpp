@@ -80,7 +80,6 @@ PrinterAnswer AskPrinter(QWidget* parent) {
   if (gPrinterHandler) return gPrinterHandler();
 
   PrinterAnswer a;
-  QPrinter printer(QPrinter::HighResolution);
   const bool havePrinter = !QPrinterInfo::availablePrinters().isEmpty();
   if (!havePrinter) {
     // No printer on this machine: the print goes to a PDF file.
@@ -98,14 +97,20 @@ PrinterAnswer AskPrinter(QWidget* parent) {
                     ? f.path : f.path + QStringLiteral(".pdf");
     return a;
   }
-  QPrintDialog d(&printer, defaultParent(parent));
+  // A printer of its own for this print: the system default stays as it is.
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog d(printer.get(), defaultParent(parent));
   // The dialog offers the printers only: no print-to-file choice.
   d.setOption(QAbstractPrintDialog::PrintToFile, false);
   if (d.exec() != QDialog::Accepted) return a;
   a.cancelled = false;
-  if (printer.outputFormat() == QPrinter::PdfFormat) a.pdfPath = printer.outputFileName();
-  else a.printerName = printer.printerName();
-  a.copies = printer.copyCount();
+  if (printer->outputFormat() == QPrinter::PdfFormat) {
+    a.pdfPath = printer->outputFileName();
+  } else {
+    a.printerName = printer->printerName();
+    a.printer = printer;
+  }
+  a.copies = printer->copyCount();
   return a;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace dlg {
@@ -46,6 +48,10 @@ struct PrinterAnswer {
   QString printerName;  // empty: the default printer, or a PDF file when there is none
   QString pdfPath;      // set when the output is a PDF file
   int copies = 1;
+  // The printer as the dialog configured it (copies, duplex, colour mode,
+  // paper source); used for this print only. Null when the output is a PDF
+  // file or a test answered.
+  std::shared_ptr<QPrinter> printer;
 };
 
 PrinterAnswer AskPrinter(QWidget* parent = nullptr);

@@ -23,6 +23,7 @@ RegionSurface::RegionSurface(Surface& parent, const QRectF& rect, QSizeF twips, 
   const double pixelScale = kScreenTwipsPerPixel * px.width() / w;
   setArea(QSizeF(w, h), QSizeF(w, h), px, pixelScale);
   setDeviceOrigin(deviceRect_.topLeft());
+  clip_ = QRegion(deviceRect_.toAlignedRect());
   setBackColorValue(back);
   resetScale();
   setCurrent(0, 0);
@@ -32,19 +33,28 @@ RegionSurface::~RegionSurface() {
   if (clipped_) clipped_->setClipping(false);
 }
 
+void RegionSurface::exclude(const QRectF& parentRect) {
+  const QRectF r = parentRect.normalized();
+  const QRectF d = QRectF(DevicePointOf(parent_, r.left(), r.top()),
+                          DevicePointOf(parent_, r.right(), r.bottom()))
+                       .normalized();
+  clip_ -= QRegion(d.toAlignedRect());
+}
+
 QPainter* RegionSurface::activePainter() {
   QPainter* p = PainterOf(parent_);
   if (!p) return nullptr;
-  if (p != clipped_ || !p->hasClipping()) {
-    p->resetTransform();
-    p->setClipRect(deviceRect_);
-    clipped_ = p;
-  }
+  // Regions of one page take turns on its painter: each call clips anew.
+  p->resetTransform();
+  p->setClipRegion(clip_);
+  clipped_ = p;
   return p;
 }
 
 void RegionSurface::cls() {
-  if (QPainter* p = activePainter()) p->fillRect(deviceRect_, backColor());
+  if (QPainter* p = activePainter()) {
+    for (const QRect& r : clip_) p->fillRect(r, backColor());
+  }
   Surface::cls();
 }
 

@@ -14,6 +14,8 @@
 // window. Drawing stays inside the rectangle. The parent must outlive the
 // region and must not draw while the region is in use.
 
+#include <QRegion>
+
 #include "platform/surface/surface.h"
 
 namespace surface {
@@ -25,6 +27,10 @@ class RegionSurface : public Surface {
                 const QColor& back = Qt::white);
   ~RegionSurface() override;
 
+  // Keeps drawing out of a part of the rectangle (in the parent's scale
+  // units): a picture box lying over this one hides what is under it.
+  void exclude(const QRectF& parentRect);
+
   // Fills the rectangle with the back colour and puts the position at 0, 0.
   void cls() override;
 
@@ -34,6 +40,7 @@ class RegionSurface : public Surface {
  private:
   Surface& parent_;
   QRectF deviceRect_;
+  QRegion clip_;
   QPainter* clipped_ = nullptr;
 };
 

@@ -1,0 +1,23 @@
+#include "app/testregistry.h"
+
+#include "compaction/frmcompaction.h"
+#include "compaction_report/compaction_page.h"
+#include "report/report_body.h"
+#include "shell/testselection.h"
+
+namespace {
+
+template <class Window, class Body, class Data>
+void Register(const char* testCode) {
+  const QString code = QString::fromLatin1(testCode);
+  shell::RegisterTestWindow(code, [] { return new Window; });
+  report::RegisterReportBody(code, report::BodyOf<Body, Data>());
+}
+
+}  // namespace
+
+void RegisterTests() {
+  using namespace compaction;
+  Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
+  Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+}

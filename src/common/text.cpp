@@ -1,0 +1,8 @@
+#include "common/text.h"
+
+QString TrimBlanks(const QString& text) {
+  qsizetype a = 0, b = text.size();
+  while (a < b && text[a] == u' ') ++a;
+  while (b > a && text[b - 1] == u' ') --b;
+  return text.mid(a, b - a);
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// Trims blanks (spaces only, not tabs or line breaks) from both ends, as the
+// old runtime's Trim did: "  12.5 " -> "12.5".
+QString TrimBlanks(const QString& text);
