@@ -39,7 +39,8 @@ void DrawSecondPreviewPage(surface::ImageSurface& page, const ReportSnapshot& sn
 
 // Prints the whole report as one document: the cover page, a new sheet,
 // page 1, and ends the document. False, with the reason, when the printer
-// failed; the job is then aborted and a partial PDF removed.
+// failed; the job is then aborted, and a PDF file under the chosen name is
+// left as it was (no partial file takes its place).
 bool PrintReport(surface::PrinterSurface& p, const ReportSnapshot& snap, QString* error);
 
 // Prints the report where the printer dialog said: a PDF file or a printer.

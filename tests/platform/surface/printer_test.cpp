@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "filesizelimit.h"
 #include "pdftools.h"
@@ -237,15 +239,27 @@ TEST_F(PrinterPdf, NothingPrintedWritesNoDocument) {
 // already under the chosen name stays byte for byte as it was.
 TEST_F(PrinterPdf, FullDiskFailsAndKeepsWhatWasThere) {
   const QByteArray earlier = "%PDF-1.4\n% an earlier report, kept until a new one is complete\n";
-  for (const bool existing : {false, true}) {
-    SCOPED_TRACE(existing ? "over an earlier file" : "new file");
+  struct Case {
+    const char* name;
+    bool existing;
+    bool throughAPrinter;  // a printer set to write a PDF file
+  };
+  for (const Case c : {Case{"new file", false, false}, Case{"over an earlier file", true, false},
+                       Case{"printer writing a PDF", true, true}}) {
+    SCOPED_TRACE(c.name);
     const QString file = path(QStringLiteral("report.pdf"));
     QFile::remove(file);
-    if (existing) WriteAll(file, earlier);
+    if (c.existing) WriteAll(file, earlier);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
     {
       testsupport::FileSizeLimit full(8 * 1024);
       if (!full.ok()) GTEST_SKIP() << "no file-size limit can be set here";
-      PrinterSurface p(file);
+      std::unique_ptr<PrinterSurface> surface = c.throughAPrinter
+                                                    ? std::make_unique<PrinterSurface>(printer)
+                                                    : std::make_unique<PrinterSurface>(file);
+      PrinterSurface& p = *surface;
       DrawPages(p, 3);
       EXPECT_FALSE(p.endDoc());
       EXPECT_TRUE(p.failed());
@@ -253,7 +267,7 @@ TEST_F(PrinterPdf, FullDiskFailsAndKeepsWhatWasThere) {
       EXPECT_TRUE(p.errorString().contains(QStringLiteral("too large"), Qt::CaseInsensitive))
           << p.errorString().toStdString();
     }
-    if (existing) {
+    if (c.existing) {
       EXPECT_EQ(ReadAll(file), earlier);
       EXPECT_EQ(names(), QStringList{QStringLiteral("report.pdf")});
     } else {
