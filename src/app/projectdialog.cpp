@@ -19,6 +19,7 @@
 #include "platform/dialogs/guard.h"
 #include "common/state.h"
 #include "common/twips.h"
+#include "platform/db/schema.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace {
@@ -145,7 +146,8 @@ bool frmProject::accept() {
   const int fallbacks[] = {10, 100, 100, 150};
   for (int i = 0; i < 4; ++i) {
     const int size = columnSize(columns[i], fallbacks[i]);
-    if (fields[i].box->text().size() > size) {
+    // Characters as the column counts them (an emoji is one, not two).
+    if (db::TextLength(fields[i].box->text()) > size) {
       dlg::MsgBox(QStringLiteral("%1 is too long: it takes at most %2 characters.")
                       .arg(QString::fromLatin1(fields[i].caption))
                       .arg(size),

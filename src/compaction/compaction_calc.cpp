@@ -19,6 +19,37 @@ void put(GridModel& g, int r, int c, double v) { g.setText(r, c, num::FormatMask
 
 int lastSampleCol(const GridModel& g) { return std::min(kSamples, g.cols() - 1); }
 
+// The typed cells Calculate reads, with the captions of their rows.
+struct ReadCell {
+  bool density;  // in MSHDensity, else in MSHWt
+  int row;
+  const char* caption;
+};
+constexpr ReadCell kReadCells[] = {
+    {false, kWetRow, "Mass of Can + Wet Soil, (g)"},
+    {false, kDryRow, "Mass of Can + Dry Soil, (g)"},
+    {false, kCanRow, "Mass of Can, (g)"},
+    {true, kMouldSoilRow, "Mass of Wet Soil + Mold, (g)"},
+    {true, kMouldRow, "Mass of Mold, (g)"},
+};
+
+Message notUsable(const QString& field) {
+  return Message{kTitleWarning,
+                 QStringLiteral("%1 is not a number the program can use.").arg(field)};
+}
+
+// A typed number too large for a double would be read as 0: the first such
+// cell, sample by sample, stops the calculation.
+std::optional<Message> outOfRangeCell(const GridModel& MSHWt, const GridModel& MSHDensity) {
+  for (int c = 1; c <= kSamples; ++c)
+    for (const ReadCell& cell : kReadCells) {
+      const GridModel& g = cell.density ? MSHDensity : MSHWt;
+      if (c >= g.cols() || cell.row >= g.rows() || !num::OutOfRange(g.text(cell.row, c))) continue;
+      return notUsable(QStringLiteral("%1 of sample %2").arg(QLatin1String(cell.caption)).arg(c));
+    }
+  return std::nullopt;
+}
+
 bool needsVolume(const GridModel& MSHDensity) {
   for (int c = 1; c <= lastSampleCol(MSHDensity); ++c)
     if (MSHDensity.value(kMouldRow, c) != 0) return true;
@@ -34,9 +65,16 @@ double MouldVolume(double diameter, double height) {
 CalcResult Calculate(GridModel& MSHWt, GridModel& MSHDensity, const QString& diaText,
                      const QString& heightText) {
   CalcResult res;
+  res.error = outOfRangeCell(MSHWt, MSHDensity);
+  if (res.error) return res;
+  const bool withDensity = needsVolume(MSHDensity);
+  if (withDensity) {
+    if (num::OutOfRange(diaText)) res.error = notUsable(QStringLiteral("Dia. of Mold (cm)"));
+    else if (num::OutOfRange(heightText)) res.error = notUsable(QStringLiteral("Ht. of Mold (cm)"));
+    if (res.error) return res;
+  }
   const double dia = num::Val(diaText);
   const double height = num::Val(heightText);
-  const bool withDensity = needsVolume(MSHDensity);
   if (withDensity && (!(dia > 0) || !(height > 0))) {
     res.error = Message{kTitleIncomplete,
                         QStringLiteral("Please enter the diameter and the height of the mold "

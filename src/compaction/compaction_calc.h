@@ -48,8 +48,10 @@ struct CalcResult {
 // Calculate: fills MSHWt rows 5-7 and MSHDensity rows 3-6 of columns 1-6.
 // Computed rows are first set to five blanks. A sample column with a mould
 // mass needs a diameter and a height above 0: otherwise nothing is written
-// and the result carries the message. diaText/heightText are the texts of
-// txtDia and txtHeight.
+// and the result carries the message. So it is when a mass it reads (or the
+// mould size it needs) is a number too large for a double: the message names
+// the cell ("Mass of Can, (g) of sample 3 is not a number the program can
+// use."). diaText/heightText are the texts of txtDia and txtHeight.
 CalcResult Calculate(GridModel& MSHWt, GridModel& MSHDensity, const QString& diaText,
                      const QString& heightText);
 

@@ -25,8 +25,9 @@ void DrawPreviewPage(surface::ImageSurface& sheet, const ReportBody* body, int p
 
 // Prints the whole report as one document: the cover page, then each page
 // of the body on a new sheet turned as the body says, and ends the document.
-// False, with the reason, when the printer failed; the job is then aborted
-// and a partial PDF removed.
+// False, with the reason, when the printer failed; the job is then aborted,
+// and a PDF file under the chosen name is left as it was (no partial file
+// takes its place).
 bool PrintReport(surface::PrinterSurface& p, const ReportBody& body, QString* error);
 
 // Prints the report where the printer dialog said: a PDF file, or the printer

@@ -329,6 +329,43 @@ TEST_F(CompactionWindowTest, ModifiedCrushedRockCurveWithAnAirVoidLine) {
   saveShot(w, QStringLiteral("compaction_mod_crush_page1.png"));
 }
 
+// "1e400" typed into a mass cell is kept as typed (it is no number to the
+// mask), stored and read back so; Calculate names the cell and changes
+// nothing, and the second page stays closed.
+TEST_F(CompactionWindowTest, ANumberTooLargeForADoubleIsKeptAndCalculateNamesItsCell) {
+  openMain();
+  openProject(makeProject("TALU_Bridge.mdb"));
+  frmCompaction* w = choose("mnuStd1");
+  ASSERT_NE(w, nullptr);
+  comptest::FillReadings(*w);
+  press(w->MSHWt, 2, 3);
+  ASSERT_TRUE(w->txtData->isVisible());
+  enter("1e400");
+  EXPECT_EQ(w->MSHWt->text(2, 3), "1e400");
+  enter("133.4");  // a number on the next row still goes through the mask
+  EXPECT_EQ(w->MSHWt->text(3, 3), "133.40");
+
+  click(w->cmdCal);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Mass of Can + Wet Soil, (g) of sample 3 is not a number the program can use.");
+  EXPECT_EQ(w->MSHWt->text(2, 3), "1e400");
+  EXPECT_EQ(w->MSHWt->text(7, 1), "");  // nothing was computed
+  EXPECT_FALSE(w->SSTData->isTabEnabled(1));
+
+  dialogs.messages.clear();
+  w->tblSave->trigger();
+  Settle();
+  ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+  EXPECT_EQ(table("STDSOIL").value(2, "std_wcanw"), "1e400");
+  w->tblExit->trigger();
+  Settle();
+  flushDeletes();
+  w = choose("mnuStd1");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->MSHWt->text(2, 3), "1e400");
+}
+
 TEST_F(CompactionWindowTest, RightClickEmptiesASampleAfterConfirmation) {
   openMain();
   openProject(makeProject("TALU_Bridge.mdb"));

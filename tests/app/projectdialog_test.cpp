@@ -12,13 +12,13 @@ namespace {
 
 class ProjectDialogTest : public ShellTest {
  protected:
-  // "New File" for TALU_Bridge.mdb; returns its path.
-  QString newProject() {
-    openMain();
-    dialogs.choose(folder.file("Bridge.mdb"));
+  // "New File" for TALU_<name>.mdb; returns its path.
+  QString newProject(const QString& name = QStringLiteral("Bridge")) {
+    if (!main) openMain();
+    dialogs.choose(folder.file(name + QStringLiteral(".mdb")));
     trigger("mnuNew");
     EXPECT_NE(main->projectDialog(), nullptr);
-    return folder.file("TALU_Bridge.mdb");
+    return folder.file(QStringLiteral("TALU_%1.mdb").arg(name));
   }
   QLineEdit* box(const char* name) const {
     return main->projectDialog()->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -127,6 +127,36 @@ TEST_F(ProjectDialogTest, AnOverLongValueIsRefusedAndTheDialogKeepsItsTexts) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(head(project).client, "Client");
   EXPECT_EQ(indicator(), LimeGreen());
+}
+
+// Length is counted in characters, as the column counts them: an emoji
+// (two UTF-16 units) is one character, so 60 of them fit the 100 of the
+// client name.
+TEST_F(ProjectDialogTest, LengthIsCountedAsTheColumnCountsIt) {
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  ASSERT_EQ(emoji.size(), 2);
+  struct Case {
+    int count;
+    bool accepted;
+  };
+  for (const Case c : {Case{60, true}, Case{100, true}, Case{101, false}}) {
+    SCOPED_TRACE(c.count);
+    dialogs.messages.clear();
+    const QString project = newProject(QStringLiteral("Emoji%1").arg(c.count));
+    const QString client = emoji.repeated(c.count);
+    type("txtClient", client);
+    clickAccept();
+    if (c.accepted) {
+      EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+      EXPECT_EQ(head(project).client, client);
+      flushDeletes();
+      EXPECT_EQ(main->projectDialog(), nullptr);
+    } else {
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_TRUE(dialogs.messages[0].text.contains("Client Name"));
+      EXPECT_EQ(head(project).client, "   ");
+    }
+  }
 }
 
 TEST_F(ProjectDialogTest, AFailedWriteIsReportedAndTheDialogStays) {

@@ -189,6 +189,23 @@ TEST_F(ShellTest, NewFileCreatesTheProjectAndOpensTheInformationDialog) {
   EXPECT_FALSE(toolbarEnabled());
 }
 
+// A New File that was killed part way left its hidden temporary file and
+// journal; New File of the same name again removes them (and only them).
+TEST_F(ShellTest, NewFileRemovesWhatAKilledNewFileOfTheSameNameLeft) {
+  openMain();
+  const QStringList left = {".TALU_Bridge.mdb.AbCdEf.tmp", ".TALU_Bridge.mdb.AbCdEf.tmp-journal"};
+  WriteBytes(folder.file(left[0]), QByteArray());
+  WriteBytes(folder.file(left[1]), QByteArray(512, '\0'));
+  const QString otherProject = folder.file(".TALU_Road.mdb.GhIjKl.tmp");
+  WriteBytes(otherProject, QByteArray());
+  dialogs.choose(folder.file("Bridge.mdb"));
+  trigger("mnuNew");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(projectdb::CheckProjectFile(folder.file("TALU_Bridge.mdb"), nullptr));
+  for (const QString& name : left) EXPECT_FALSE(QFileInfo::exists(folder.file(name))) << name.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(otherProject));
+}
+
 TEST_F(ShellTest, NewFileNamesTheFileAsChosen) {
   openMain();
   const struct {

@@ -145,6 +145,73 @@ TEST(Calculate, MouldWithoutDiameterOrHeightStopsWithAMessage) {
   }
 }
 
+// A typed value whose leading number is too large for a double is neither 0
+// nor infinity: Calculate stops before writing anything and names the cell.
+struct OutOfRangeCase {
+  bool density;  // the cell is in MSHDensity, else in MSHWt
+  int row, col;
+  const char* dia;
+  const char* height;
+  const char* text;  // put into the cell (row > 0)
+  const char* named;
+};
+
+TEST(Calculate, ANumberTooLargeForADoubleStopsAndNamesTheCell) {
+  const OutOfRangeCase cases[] = {
+      {false, 2, 3, "10.16", "11.64", "1e400",
+       "Mass of Can + Wet Soil, (g) of sample 3 is not a number the program can use."},
+      {false, 3, 1, "10.16", "11.64", "-1E+400",
+       "Mass of Can + Dry Soil, (g) of sample 1 is not a number the program can use."},
+      {false, 4, 6, "10.16", "11.64", " 2e999 g",
+       "Mass of Can, (g) of sample 6 is not a number the program can use."},
+      {true, 1, 2, "10.16", "11.64", "1e400",
+       "Mass of Wet Soil + Mold, (g) of sample 2 is not a number the program can use."},
+      {true, 2, 1, "10.16", "11.64", "9e9999",
+       "Mass of Mold, (g) of sample 1 is not a number the program can use."},
+      {false, 0, 0, "1e400", "11.64", "",
+       "Dia. of Mold (cm) is not a number the program can use."},
+      {false, 0, 0, "10.16", "-1e400", "",
+       "Ht. of Mold (cm) is not a number the program can use."},
+  };
+  for (const auto& oc : cases) {
+    Grids g;
+    for (int c = 1; c <= 6; ++c) {
+      g.water(c, "145.20", "132.70", "32.70");
+      g.mould(c, "5800", "4000");
+    }
+    if (oc.row > 0) (oc.density ? g.den : g.wt).setText(oc.row, oc.col, oc.text);
+    g.den.setText(3, 2, "kept");
+    const QStringList before = g.snapshot();
+    const CalcResult res = Calculate(g.wt, g.den, oc.dia, oc.height);
+    EXPECT_FALSE(res.ok) << oc.named;
+    EXPECT_FALSE(res.enablePage1());
+    ASSERT_TRUE(res.error.has_value()) << oc.named;
+    EXPECT_EQ(res.error->title, "Warning");
+    EXPECT_EQ(res.error->text, oc.named);
+    EXPECT_EQ(g.snapshot(), before) << "nothing is written: " << oc.named;
+  }
+}
+
+// Only the cells Calculate reads can stop it; large numbers in range and
+// other texts are computed with as before (a non-number reads as 0).
+TEST(Calculate, OutOfRangeTextWhereNothingIsReadDoesNotStopIt) {
+  Grids g;
+  g.water(1, "145.20", "132.70", "32.70");
+  g.mould(1, "5800", "4000");
+  g.wt.setText(1, 1, "1e400");   // the can number is a name
+  g.den.setText(0, 1, "1e400");  // the assumed water content is not read
+  g.water(2, "1e300", "abc", "32.70");
+  const CalcResult res = Calculate(g.wt, g.den, "10.16", "11.64");
+  ASSERT_TRUE(res.ok);
+  EXPECT_EQ(g.wt.text(7, 1), "12.50");
+  EXPECT_EQ(g.wt.text(6, 2), kFiveBlanks);  // no dry mass: no dry soil
+  EXPECT_EQ(num::Val(g.wt.text(5, 2)), 1e300);  // 1e300 - 0
+  // Without a mould mass the mould size is not read.
+  Grids noMould;
+  noMould.water(1, "145.20", "132.70", "32.70");
+  EXPECT_TRUE(Calculate(noMould.wt, noMould.den, "1e400", "").ok);
+}
+
 TEST(Calculate, SixFullColumns) {
   Grids g;
   const char* wet[] = {"145.20", "150.10", "152.30", "149.80", "151.00", "148.60"};

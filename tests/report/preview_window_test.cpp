@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "../platform/surface/filesizelimit.h"
 #include "../platform/surface/pdftools.h"
 #include "common/twips.h"
 #include "platform/dialogs/dialogs.h"
@@ -297,6 +298,50 @@ TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
   EXPECT_EQ(messages_[0].icon, dlg::Icon::Critical);
   EXPECT_FALSE(messages_[0].text.isEmpty());
   EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(report::PreviewIsOpen());
+}
+
+// The disk fills up while the report is written: "Error" with the cause,
+// and the report printed earlier under that name is still there, whole.
+TEST_F(PreviewTest, PrintOntoAFullDiskShowsErrorAndKeepsTheEarlierFile) {
+  const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
+  dlg::SetPrinterHandler([&] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  frmPreview* w = open(fixture::Report());
+  ASSERT_TRUE(w);
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "over an earlier report" : "new file");
+    messages_.clear();
+    const QByteArray before = "%PDF-1.4\n% the report printed last week\n";
+    if (earlier) {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(before);
+    }
+    const QStringList namesBefore =
+        QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    {
+      testsupport::FileSizeLimit full(16 * 1024);
+      if (!full.ok()) GTEST_SKIP() << "no file-size limit can be set here";
+      action(w, "mn2")->trigger();
+    }
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].title, "Error");
+    EXPECT_EQ(messages_[0].icon, dlg::Icon::Critical);
+    EXPECT_TRUE(messages_[0].text.contains(pdf)) << messages_[0].text.toStdString();
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), namesBefore);
+    if (earlier) {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), before);
+    } else {
+      EXPECT_FALSE(QFile::exists(pdf));
+    }
+  }
   EXPECT_TRUE(report::PreviewIsOpen());
 }
 

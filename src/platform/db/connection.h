@@ -16,8 +16,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
-// How long a statement waits for a lock held by another connection.
-constexpr int kBusyTimeoutMs = 10000;
+// How long a statement waits for a lock held by another connection: long
+// enough for another program's short write, short enough that a file kept
+// locked is refused before the window seems frozen.
+constexpr int kBusyTimeoutMs = 2000;
 
 class Connection {
  public:

@@ -1,8 +1,13 @@
 #include "platform/db/newfile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace db {
@@ -10,6 +15,77 @@ namespace {
 
 void SetError(QString* error, const QString& text) {
   if (error) *error = text;
+}
+
+// A file is made as ".<name>.XXXXXX.tmp" in the target's folder; SQLite
+// keeps its journal beside it as "<temporary name>-journal" while the file
+// is filled.
+QString TempTemplate(const QString& fileName) {
+  return QStringLiteral(".%1.XXXXXX.tmp").arg(fileName);
+}
+const QString kJournalSuffix = QStringLiteral("-journal");
+
+// True when the file starts with one of `heads` (or is empty).
+bool StartsWithOneOf(const QString& path, std::initializer_list<QByteArray> heads) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray start = f.read(16);
+  if (start.isEmpty()) return true;
+  for (const QByteArray& h : heads)
+    if (start.startsWith(h)) return true;
+  return false;
+}
+
+bool LooksLikeDatabase(const QString& path) {
+  return StartsWithOneOf(path, {QByteArray("SQLite format 3\0", 16)});
+}
+
+// A rollback journal starts with its magic number, or with zeros until it
+// is first synced.
+bool LooksLikeJournal(const QString& path) {
+  return StartsWithOneOf(path, {QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8),
+                                QByteArray(8, '\0')});
+}
+
+// True when no process holds the file's lock: whoever was making it is gone.
+bool Abandoned(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// Removes what an earlier making of `fileName` in `folder` left when it was
+// killed: its temporary file and journal. Only plain files of exactly that
+// name form and of database or journal content are taken; a making that is
+// still under way holds its file's lock and keeps it.
+void RemoveLeftovers(const QDir& folder, const QString& fileName) {
+  const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.tmp(%2)?$")
+                                    .arg(QRegularExpression::escape(QLatin1Char('.') + fileName),
+                                         kJournalSuffix));
+  const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+  const QStringList names = folder.entryList({prefix + QLatin1Char('*')},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : names) {
+    const QRegularExpressionMatch m = ours.match(name);
+    if (!m.hasMatch() || !m.captured(1).isEmpty()) continue;  // journals go with their file
+    const QString temp = folder.filePath(name);
+    const QString journal = temp + kJournalSuffix;
+    if (QFileInfo(temp).isSymLink() || !LooksLikeDatabase(temp) || !Abandoned(temp)) continue;
+    const QFileInfo j(journal);
+    if (j.exists() && !j.isSymLink() && j.isFile() && LooksLikeJournal(journal)) QFile::remove(journal);
+    QFile::remove(temp);
+  }
+  // A journal whose file is gone.
+  for (const QString& name : names) {
+    const QRegularExpressionMatch m = ours.match(name);
+    if (!m.hasMatch() || m.captured(1).isEmpty()) continue;
+    const QString journal = folder.filePath(name);
+    const QString temp = journal.chopped(kJournalSuffix.size());
+    if (QFileInfo::exists(temp) || QFileInfo(temp).isSymLink()) continue;
+    if (!QFileInfo(journal).isSymLink() && LooksLikeJournal(journal)) QFile::remove(journal);
+  }
 }
 
 // Removes the temporary file and the journal SQLite may have left beside it.
@@ -45,18 +121,19 @@ bool CreateDatabaseFile(const QString& path, const Builder& build, QString* erro
     return false;
   }
 
-  QString tempPath;
-  {
-    QTemporaryFile temp(folder.filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(target.fileName())));
-    temp.setAutoRemove(false);
-    if (!temp.open()) {
-      SetError(
-          error,
-          QStringLiteral("Cannot create a file in %1: %2").arg(folder.path(), temp.errorString()));
-      return false;
-    }
-    tempPath = temp.fileName();
+  RemoveLeftovers(folder, target.fileName());
+
+  // The temporary file stays open, and locked, until the end: the lock tells
+  // a later making of the same name that this one is still under way.
+  QTemporaryFile temp(folder.filePath(TempTemplate(target.fileName())));
+  temp.setAutoRemove(false);
+  if (!temp.open()) {
+    SetError(error,
+             QStringLiteral("Cannot create a file in %1: %2").arg(folder.path(), temp.errorString()));
+    return false;
   }
+  ::flock(temp.handle(), LOCK_EX | LOCK_NB);
+  const QString tempPath = temp.fileName();
   TempGuard guard(tempPath);
 
   {

@@ -13,7 +13,9 @@ using Builder = std::function<bool(Connection& conn, QString* error)>;
 
 // Makes the database file `path`: builds it under a temporary name in the
 // same folder inside one transaction, then renames it to `path`. Never
-// replaces an existing file; on any failure nothing is left behind.
+// replaces an existing file; on any failure nothing is left behind. What an
+// earlier making of the same name left when it was killed (its hidden
+// temporary file and journal) is removed first.
 bool CreateDatabaseFile(const QString& path, const Builder& build, QString* error);
 
 }  // namespace db

@@ -10,8 +10,12 @@
 //   ...
 //   if (!s.endDoc()) { /* s.errorString() */ }
 //
-// A document that is not ended (a failure part way) is abandoned when the
-// surface goes away: the job is aborted and a partial PDF is removed.
+// A PDF is written into a temporary file in the target folder and takes the
+// chosen name only once it is complete and every write of it succeeded; a
+// file already under that name stays untouched until then, and after any
+// failure. A document that is not ended (a failure part way) is abandoned
+// when the surface goes away: the job is aborted, or the temporary PDF
+// discarded.
 
 #include <QPageLayout>
 #include <QPainter>
@@ -21,7 +25,10 @@
 #include "platform/surface/pagegeometry.h"
 #include "platform/surface/surface.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 
 namespace surface {
 
@@ -31,7 +38,8 @@ class PrinterSurface : public Surface {
 
   // Draws on a printer the caller has chosen (for example in the printer
   // dialog); the surface gives it A4, the margins and the resolution. The
-  // printer must outlive the surface.
+  // printer must outlive the surface. A printer set to write a PDF file
+  // writes it as the PDF constructor does.
   explicit PrinterSurface(QPrinter& printer);
   // Writes a PDF file.
   explicit PrinterSurface(const QString& pdfPath);
@@ -48,8 +56,9 @@ class PrinterSurface : public Surface {
   // Ends the current page: the next output goes on a new page, with the
   // position back at 0, 0. (Right before endDoc() it adds no blank page.)
   void newPage();
-  // Ends the document and hands it to the printer. False when anything
-  // failed (see errorString()); a failed document is aborted.
+  // Ends the document and hands it to the printer, or puts the finished PDF
+  // under its name. False when anything failed (see errorString()); a failed
+  // document is aborted.
   bool endDoc();
   // Abandons the document.
   void abort();
@@ -58,19 +67,25 @@ class PrinterSurface : public Surface {
   QString errorString() const { return error_; }
   // Pages begun in the current (or last) document.
   int pageCount() const { return started_ ? page_ : 0; }
-  QPrinter& printer() { return *printer_; }
 
  protected:
   QPainter* activePainter() override;
 
  private:
   void init();
+  void openPdf();
+  bool beginDocument();
+  void discardPdf();
   void applyGeometry(QPageLayout::Orientation o);
   void fail(const QString& why);
 
-  std::unique_ptr<QPrinter> owned_;
-  QPrinter* printer_ = nullptr;
+  QPrinter* printer_ = nullptr;  // paper; null when writing a PDF file
   QString pdfPath_;
+  // The PDF goes into pdfFile_ (a temporary file until it is committed)
+  // through pdfWriter_, which must go before the file.
+  std::unique_ptr<QSaveFile> pdfFile_;
+  std::unique_ptr<QPdfWriter> pdfWriter_;
+  QPagedPaintDevice* device_ = nullptr;  // printer_ or pdfWriter_
   QPainter painter_;
   PageGeometry geometry_;
   QPageLayout::Orientation pendingOrientation_ = QPageLayout::Portrait;

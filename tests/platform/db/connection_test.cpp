@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "platform/db/schema.h"
 
@@ -204,6 +207,42 @@ TEST_F(ConnectionTest, TransactionCommitsOrRollsBackEverything) {
   db::Transaction again(conn);
   EXPECT_TRUE(again.begin(&error)) << error.toStdString();
   EXPECT_TRUE(again.commit(&error));
+}
+
+// Another program holds the file's write lock (here: a second connection).
+// A write waits for a short lock, and gives up on a long one after about
+// two seconds with the engine's "locked" message, instead of freezing the
+// window for ten.
+TEST_F(ConnectionTest, AWriteWaitsBrieflyForALockHeldElsewhere) {
+  db::Connection conn;
+  makeTable(conn);
+  QString error;
+  db::Connection other;
+  ASSERT_TRUE(other.open(path("t.db"), &error)) << error.toStdString();
+  ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE", &error)) << error.toStdString();
+
+  QElapsedTimer waited;
+  waited.start();
+  {
+    db::Transaction tx(conn);
+    EXPECT_FALSE(tx.begin(&error));
+  }
+  const qint64 ms = waited.elapsed();
+  EXPECT_TRUE(error.contains("locked")) << error.toStdString();
+  EXPECT_GE(ms, 1500);
+  EXPECT_LT(ms, 6000);
+
+  // Released soon after: the write goes through.
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QString e;
+    other.execute("COMMIT", &e);
+  });
+  db::Transaction tx(conn);
+  EXPECT_TRUE(tx.begin(&error)) << error.toStdString();
+  EXPECT_TRUE(conn.execute("INSERT INTO t(id, name) VALUES(' 1', 'a')", &error));
+  EXPECT_TRUE(tx.commit(&error)) << error.toStdString();
+  release.join();
 }
 
 TEST_F(ConnectionTest, APreparedStatementRunsAgainWithNewValues) {

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "filesizelimit.h"
 #include "pdftools.h"
 #include "platform/surface/printersurface.h"
 
@@ -23,8 +26,37 @@ class PrinterPdf : public ::testing::Test {
     if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) not installed";
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // Every name in the folder, hidden ones included.
+  QStringList names() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
   QTemporaryDir dir_;
 };
+
+QByteArray ReadAll(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A few pages of Thai and English text: with its embedded fonts the
+// document is far larger than the 8 KB limit of the full-disk tests.
+void DrawPages(PrinterSurface& p, int pages) {
+  p.setFontName(QStringLiteral("DilleniaUPC"));
+  p.setFontSize(14);
+  for (int page = 1; page <= pages; ++page) {
+    for (int line = 0; line < 20; ++line) {
+      p.setCurrent(500, 600 + 600 * line);
+      p.print(kThaiTitle + QStringLiteral(" ") + kEnglishTitle + QStringLiteral(" %1").arg(line));
+    }
+    if (page < pages) p.newPage();
+  }
+}
 
 }  // namespace
 
@@ -174,6 +206,23 @@ TEST_F(PrinterPdf, AbandonedDocumentLeavesNoPartialFile) {
     p.abort();
     EXPECT_FALSE(QFileInfo::exists(file));
   }
+  EXPECT_TRUE(names().isEmpty()) << names().join(u' ').toStdString();
+  // An earlier file under the name outlives an abandoned document.
+  WriteAll(file, "an earlier report");
+  {
+    PrinterSurface p(file);
+    p.print(QStringLiteral("cover"));
+    p.newPage();
+    p.print(QStringLiteral("half a report"));
+  }
+  EXPECT_EQ(ReadAll(file), "an earlier report");
+  {
+    PrinterSurface p(file);
+    p.print(QStringLiteral("cover"));
+    p.abort();
+  }
+  EXPECT_EQ(ReadAll(file), "an earlier report");
+  EXPECT_EQ(names(), QStringList{QStringLiteral("partial.pdf")});
 }
 
 TEST_F(PrinterPdf, NothingPrintedWritesNoDocument) {
@@ -183,4 +232,66 @@ TEST_F(PrinterPdf, NothingPrintedWritesNoDocument) {
   EXPECT_TRUE(p.endDoc());
   EXPECT_FALSE(QFileInfo::exists(file));
   EXPECT_EQ(p.pageCount(), 0);
+}
+
+// The disk fills part way through the document. The print fails with the
+// cause, leaves nothing of its own in the folder, and a file that was
+// already under the chosen name stays byte for byte as it was.
+TEST_F(PrinterPdf, FullDiskFailsAndKeepsWhatWasThere) {
+  const QByteArray earlier = "%PDF-1.4\n% an earlier report, kept until a new one is complete\n";
+  struct Case {
+    const char* name;
+    bool existing;
+    bool throughAPrinter;  // a printer set to write a PDF file
+  };
+  for (const Case c : {Case{"new file", false, false}, Case{"over an earlier file", true, false},
+                       Case{"printer writing a PDF", true, true}}) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QStringLiteral("report.pdf"));
+    QFile::remove(file);
+    if (c.existing) WriteAll(file, earlier);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    {
+      testsupport::FileSizeLimit full(8 * 1024);
+      if (!full.ok()) GTEST_SKIP() << "no file-size limit can be set here";
+      std::unique_ptr<PrinterSurface> surface = c.throughAPrinter
+                                                    ? std::make_unique<PrinterSurface>(printer)
+                                                    : std::make_unique<PrinterSurface>(file);
+      PrinterSurface& p = *surface;
+      DrawPages(p, 3);
+      EXPECT_FALSE(p.endDoc());
+      EXPECT_TRUE(p.failed());
+      EXPECT_TRUE(p.errorString().contains(file)) << p.errorString().toStdString();
+      EXPECT_TRUE(p.errorString().contains(QStringLiteral("too large"), Qt::CaseInsensitive))
+          << p.errorString().toStdString();
+    }
+    if (c.existing) {
+      EXPECT_EQ(ReadAll(file), earlier);
+      EXPECT_EQ(names(), QStringList{QStringLiteral("report.pdf")});
+    } else {
+      EXPECT_TRUE(names().isEmpty()) << names().join(u' ').toStdString();
+    }
+  }
+}
+
+// While the document is being written the earlier file under the name is
+// left as it was (a print killed then leaves it so); the finished document
+// takes its place, and no temporary file stays beside it.
+TEST_F(PrinterPdf, FinishedDocumentReplacesTheEarlierFile) {
+  const QString file = path(QStringLiteral("report.pdf"));
+  WriteAll(file, "an earlier report");
+  {
+    PrinterSurface p(file);
+    DrawPages(p, 2);
+    p.newPage();
+    p.print(QStringLiteral("last page"));
+    EXPECT_EQ(ReadAll(file), "an earlier report");
+    ASSERT_TRUE(p.endDoc()) << p.errorString().toStdString();
+  }
+  EXPECT_EQ(names(), QStringList{QStringLiteral("report.pdf")});
+  EXPECT_TRUE(ReadAll(file).startsWith("%PDF"));
+  EXPECT_TRUE(ReadAll(file).trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(pdftools::PageCount(file), 3);
 }
