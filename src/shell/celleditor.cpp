@@ -78,11 +78,11 @@ void CellEditor::place() {
   if (!box_->isHidden() && box_->isEnabled()) box_->setFocus(Qt::OtherFocusReason);
 }
 
-void CellEditor::showAtCurrent() {
+void CellEditor::showAtCurrent(bool select) {
   if (!box_) return;
   box_->show();
   setText(cellText());
-  selectAllText();
+  if (select) selectAllText();
   place();
 }
 
@@ -109,6 +109,21 @@ void CellEditor::handleGridPress(Qt::MouseButton button, const QPoint& pos) {
     deleteColumnAt(pos);
     return;
   }
+  if (options_.pressRule) {
+    switch (options_.pressRule(*grid_->model(), grid_->row(), grid_->col(), pos)) {
+      case Press::Show:
+        for (const auto& p : peers_)
+          if (p) p->hideEditor();
+        showAtCurrent(options_.selectOnPress);
+        break;
+      case Press::Hide:
+        hideEditor();
+        break;
+      case Press::Ignore:
+        break;
+    }
+    return;
+  }
   const int c = grid_->col();
   if (c < firstCol() || c > lastCol()) {
     // Another editor of this grid serves that column.
@@ -125,7 +140,19 @@ void CellEditor::handleGridPress(Qt::MouseButton button, const QPoint& pos) {
     hideEditor();
     return;
   }
-  showAtCurrent();
+  showAtCurrent(options_.selectOnPress);
+}
+
+void CellEditor::applyMove(const Move& move) {
+  GridModel* m = grid_->model();
+  if (m->inRange(move.row, move.col) && (move.row != m->row() || move.col != m->col())) {
+    m->setCurrent(move.row, move.col);
+    grid_->ensureCellVisible(move.row, move.col);
+  }
+  if (move.reload) setText(cellText());
+  if (move.message)
+    dlg::MsgBox(move.message->text, dlg::Buttons::Ok, dlg::Icon::Information, move.message->title,
+                box_ ? box_->window() : nullptr);
 }
 
 void CellEditor::deleteColumnAt(const QPoint& pos) {
@@ -165,6 +192,12 @@ void CellEditor::storeAndAdvance() {
   m->setText(r, c, value);
   emit stored(r, c);
 
+  if (options_.enterRule) {
+    applyMove(options_.enterRule(*m, r, c));
+    selectAllText();
+    place();
+    return;
+  }
   const int r0 = firstRow(), r1 = lastRow();
   switch (options_.enterMove) {
     case EnterMove::DownThenNextColumn:
@@ -184,6 +217,12 @@ void CellEditor::storeAndAdvance() {
 
 bool CellEditor::moveByArrow(int key) {
   GridModel* m = grid_->model();
+  if (options_.arrowRule) {
+    const std::optional<Move> move = options_.arrowRule(*m, key, m->row(), m->col());
+    if (!move) return false;
+    applyMove(*move);
+    return true;
+  }
   const int r0 = firstRow(), r1 = lastRow(), c0 = firstCol(), cl = lastCol();
   int r = m->row(), c = m->col();
   bool reload = false;

@@ -23,8 +23,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
+#include <optional>
+
+#include "common/message.h"
 
 #include "platform/grid/gridwidget.h"
 
@@ -55,6 +59,26 @@ class CellEditor : public QObject {
   // trimmed of leading and trailing blanks.
   using StoreRule = std::function<QString(const GridModel& grid, int row, int col, const QString& text)>;
 
+  // Where a key moves the current cell, for grids whose moves no fixed rule
+  // says (rows skipped, a row added at the end, a move refused with a word).
+  struct Move {
+    int row = 0;
+    int col = 0;
+    bool reload = true;                  // the box shows the new cell's text
+    std::optional<CalcMessage> message;  // shown after the move
+  };
+  // Enter, after the store: the cell to go to. The rule may change the grid
+  // (add a row).
+  using EnterRule = std::function<Move(GridModel& grid, int row, int col)>;
+  // An arrow key (Qt::Key_Up ... Key_Right): the cell to go to, or nothing
+  // when the key is not the editor's (the box keeps it).
+  using ArrowRule = std::function<std::optional<Move>(GridModel& grid, int key, int row, int col)>;
+  // What a press in the grid does, given the cell now current and the press
+  // position in grid pixels.
+  enum class Press { Show, Hide, Ignore };
+  using PressRule =
+      std::function<Press(const GridModel& grid, int row, int col, const QPoint& pos)>;
+
   struct Options {
     int firstRow = 1;        // r0: the first input row
     int lastRowOffset = 1;   // r1 = grid rows - lastRowOffset
@@ -81,6 +105,12 @@ class CellEditor : public QObject {
     // the editor.
     bool rightClickDeletesColumn = false;
     QList<GridModel*> alsoClear;
+    // Rules that replace the built-in moves and press handling when set.
+    EnterRule enterRule;
+    ArrowRule arrowRule;
+    PressRule pressRule;
+    // A press that shows the editor selects the cell's whole text.
+    bool selectOnPress = true;
   };
 
   // `box` must be a QLineEdit or an editable QComboBox; it is hidden until a
@@ -103,8 +133,9 @@ class CellEditor : public QObject {
   // Lays the box over the grid's current cell, brings it to the front and
   // gives it the focus when it is visible.
   void place();
-  // Shows the box over the current cell with the cell's text selected.
-  void showAtCurrent();
+  // Shows the box over the current cell with the cell's text (selected
+  // unless told otherwise).
+  void showAtCurrent(bool select = true);
   // Hides the box; nothing is stored.
   void hideEditor();
   // Hides this editor and every linked one (Escape).
@@ -134,6 +165,7 @@ class CellEditor : public QObject {
   bool moveByArrow(int key);
   void focusLost();
   void deleteColumnAt(const QPoint& pos);
+  void applyMove(const Move& move);
   void selectAllText();
   QString cellText() const;
 

@@ -333,3 +333,78 @@ TEST_F(EditorTest, RightButtonOnDensityGridIsAnyPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rules a test window gives its editor in place of the fixed moves: Enter
+// skips a computed row and adds a row at the foot with a word; arrow keys
+// are taken or left to the box; a press shows, hides or leaves the editor.
+TEST_F(EditorTest, RulesReplaceTheFixedMovesAndPresses) {
+  CellEditor::Options o;
+  o.enterRule = [](GridModel& g, int row, int col) {
+    CellEditor::Move m;
+    m.row = row + 1;
+    m.col = col;
+    if (m.row == 2) m.row = 3;  // row 2 is computed
+    if (m.row >= g.rows()) {
+      g.setRows(g.rows() + 1);
+      m.message = CalcMessage{QStringLiteral("Warning"), QStringLiteral("A row was added.")};
+    }
+    return m;
+  };
+  o.arrowRule = [](GridModel&, int key, int row, int col) -> std::optional<CellEditor::Move> {
+    if (key != Qt::Key_Up) return std::nullopt;
+    CellEditor::Move m;
+    m.row = std::max(1, row - 2);
+    m.col = col;
+    m.reload = false;
+    return m;
+  };
+  o.pressRule = [](const GridModel&, int row, int, const QPoint&) {
+    return row == 1 ? CellEditor::Press::Show
+           : row == 2 ? CellEditor::Press::Hide
+                      : CellEditor::Press::Ignore;
+  };
+  o.selectOnPress = false;
+  o.followCell = false;
+  GridWidget* grid = w->MSHDensity;
+  auto* box = new QLineEdit(w);
+  CellEditor editor(box, grid, o, w);
+  auto press = [&](int r, int c) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->cellRect(r, c).center() - grid->viewport()->pos());
+    Settle();
+  };
+  press(1, 2);
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->selectedText().isEmpty());
+  box->setText(QStringLiteral("5702.5"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(grid->text(1, 2), "5702.5");
+  EXPECT_EQ(grid->row(), 3);  // row 2 skipped
+  press(2, 2);
+  EXPECT_FALSE(box->isVisible());
+  press(1, 2);
+  ASSERT_TRUE(box->isVisible());
+  press(4, 2);
+  EXPECT_TRUE(box->isVisible());  // ignored: the editor stays as it was
+  // At the foot, Enter adds a row and says so.
+  const int rows = grid->rows();
+  grid->model()->setCurrent(rows - 1, 2);
+  asked.clear();
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(grid->rows(), rows + 1);
+  EXPECT_EQ(grid->row(), rows);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].text, "A row was added.");
+  // Up is the rule's, two rows at a time, without reloading the box.
+  box->setText(QStringLiteral("typed"));
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(grid->row(), rows - 2);
+  EXPECT_EQ(box->text(), "typed");
+  // Down is left to the box.
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(grid->row(), rows - 2);
+}
+
+}  // namespace

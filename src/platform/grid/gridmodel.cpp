@@ -169,3 +169,17 @@ void GridModel::setCurrent(int r, int c) {
   col_ = c;
   emit currentChanged(r, c);
 }
+
+void GridModel::setMergeRow(int r, bool on) {
+  if (on == mergeRows_.contains(r)) return;
+  if (on) mergeRows_.append(r);
+  else mergeRows_.removeAll(r);
+  emit layoutChanged();
+}
+
+void GridModel::setMergeCol(int c, bool on) {
+  if (on == mergeCols_.contains(c)) return;
+  if (on) mergeCols_.append(c);
+  else mergeCols_.removeAll(c);
+  emit layoutChanged();
+}

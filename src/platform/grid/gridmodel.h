@@ -66,6 +66,14 @@ class GridModel : public QObject {
   // after it fills column 0 from row 0 on. Grows the grid to fit.
   void setFormatString(const QString& fs);
 
+  // Merged cells: in a merged row, neighbouring cells with the same text show
+  // as one cell across; in a merged column, as one cell down. Texts stay in
+  // their own cells.
+  bool mergeRow(int r) const { return mergeRows_.contains(r); }
+  bool mergeCol(int c) const { return mergeCols_.contains(c); }
+  void setMergeRow(int r, bool on);
+  void setMergeCol(int c, bool on);
+
   // The current cell.
   int row() const { return row_; }
   int col() const { return col_; }
@@ -93,6 +101,7 @@ class GridModel : public QObject {
   QVector<Align> cellAlign_;
   uint32_t backDefault_ = 0x80000005;  // window background
   uint32_t backFixed_ = 0x8000000F;    // button face
+  QList<int> mergeRows_, mergeCols_;
   int defaultColWidth_ = 960;
   int defaultRowHeight_ = 240;
   int row_ = 1, col_ = 1;

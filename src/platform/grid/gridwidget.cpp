@@ -290,6 +290,32 @@ void GridWidget::paintEvent(QPaintEvent*) {
       for (int c = ca; c <= cb; ++c)
         if (columnPixels(c) > 0) paintCell(p, r, c, cellBox(r, c));
     }
+    // Merged runs: neighbours with the same text are painted over as one
+    // cell, its text placed as the first cell's.
+    ra = std::max(ra, 0);
+    ca = std::max(ca, 0);
+    rb = std::min(rb, nr - 1);
+    cb = std::min(cb, nc - 1);
+    for (int r = ra; r <= rb; ++r) {
+      if (!model_->mergeRow(r)) continue;
+      for (int c = ca; c <= cb;) {
+        int e = c;
+        const QString t = model_->text(r, c);
+        while (!t.isEmpty() && e + 1 <= cb && model_->text(r, e + 1) == t) ++e;
+        if (e > c) paintCell(p, r, c, cellBox(r, c).united(cellBox(r, e)));
+        c = e + 1;
+      }
+    }
+    for (int c = ca; c <= cb; ++c) {
+      if (!model_->mergeCol(c)) continue;
+      for (int r = ra; r <= rb;) {
+        int e = r;
+        const QString t = model_->text(r, c);
+        while (!t.isEmpty() && e + 1 <= rb && model_->text(e + 1, c) == t) ++e;
+        if (e > r) paintCell(p, r, c, cellBox(r, c).united(cellBox(e, c)));
+        r = e + 1;
+      }
+    }
     p.restore();
   };
   const QRect dataClip(fw, fh, view.width() - fw, view.height() - fh);

@@ -175,3 +175,41 @@ TEST(GridWidget, FollowsModelLayoutAndSharedModels) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a merged row, neighbours with the same text show as one cell: no grid
+// line between them; different texts keep theirs. A merged column does the
+// same downwards.
+TEST(GridWidget, MergedRowsAndColumnsJoinEqualNeighbours) {
+  ShownGrid g(5, 5, 1200, 300, {6500, 1800});
+  GridModel* m = g.grid->model();
+  for (int c = 1; c <= 4; ++c) m->setText(2, c, c <= 3 ? QStringLiteral("1.75") : QStringLiteral("1.80"));
+  for (int r = 1; r <= 4; ++r) m->setText(r, 4, r == 2 ? QStringLiteral("1.80") : QStringLiteral("x"));
+  auto lineBetween = [&](int r, int c) {
+    // The pixel on the right edge of cell (r, c), half way down.
+    const QRect cell = g.grid->cellRect(r, c);
+    const QImage img = g.grid->viewport()->grab().toImage();
+    const QPoint at = QPoint(cell.right() + 1, cell.center().y()) - g.grid->viewport()->pos();
+    return QColor(img.pixel(at)) == QColor(200, 200, 200);
+  };
+  auto lineBelow = [&](int r, int c) {
+    const QRect cell = g.grid->cellRect(r, c);
+    const QImage img = g.grid->viewport()->grab().toImage();
+    const QPoint at = QPoint(cell.center().x() + 12, cell.bottom() + 1) - g.grid->viewport()->pos();
+    return QColor(img.pixel(at)) == QColor(200, 200, 200);
+  };
+  EXPECT_TRUE(lineBetween(2, 1));
+  m->setMergeRow(2, true);
+  QApplication::processEvents();
+  EXPECT_FALSE(lineBetween(2, 1));
+  EXPECT_FALSE(lineBetween(2, 2));
+  EXPECT_TRUE(lineBetween(2, 3));  // "1.75" | "1.80"
+  EXPECT_TRUE(lineBelow(3, 4));
+  m->setMergeCol(4, true);
+  QApplication::processEvents();
+  EXPECT_FALSE(lineBelow(3, 4));  // "x" over "x"
+  EXPECT_TRUE(lineBelow(2, 4));   // "1.80" over "x"
+}
+
+}  // namespace
