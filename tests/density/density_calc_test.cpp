@@ -1,5 +1,5 @@
-// Calculate of the field density window on its six grid models: the worked
-// example, averages over the determinations entered, percent compaction over
+// Calculate of the field density window on its six grid models: one
+// complete test, averages over the determinations entered, percent compaction over
 // the holes with both densities, blank results with a message where a
 // reading is missing, stale results cleared, and readings no double holds.
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@ namespace {
 
 const QString kSoil = QStringLiteral("Soil");
 
-TEST(DensityCalculate, WorkedExample) {
+TEST(DensityCalculate, OneHoleFromReadingsToSummary) {
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   const CalcResult res = g.calculate();
   ASSERT_TRUE(res.ok);
   EXPECT_TRUE(res.enableView());
@@ -61,7 +61,7 @@ TEST(DensityCalculate, WorkedExample) {
 
 TEST(DensityCalculate, PlainNumberTextKeepsFifteenDigits) {
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.cone(1, QStringLiteral("6000.3"), QStringLiteral("4300.1"));
   g.wsoil.setText(1, 1, QStringLiteral("2600.7"));
   g.wsoil.setText(2, 1, QStringLiteral("200.35"));
@@ -112,7 +112,7 @@ TEST(DensityCalculate, PercentCompactionSkipsHolesWithoutMaximumDryDensity) {
   // Holes 1 to 4 tested; hole 3 has no maximum dry density. Hole 4 is still
   // computed; the average is over holes 1, 2 and 4.
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   for (int c = 2; c <= 4; ++c)
     g.hole(c, QStringLiteral("2600"), QStringLiteral("200"), QStringLiteral("7000"),
            QStringLiteral("3500"), QStringLiteral("150"), QStringLiteral("135"),
@@ -142,7 +142,7 @@ TEST(DensityCalculate, MaximumDryDensityWithoutFieldTestIsNotAveraged) {
   // The option fills, or the loader brings, an MDD for holes never tested:
   // they get no percent compaction and do not pull the average down.
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   for (int c = 2; c <= 6; ++c) g.summary.setText(1, c, QStringLiteral("1.75"));
   const CalcResult res = g.calculate();
   EXPECT_FALSE(res.message);
@@ -154,7 +154,7 @@ TEST(DensityCalculate, MaximumDryDensityWithoutFieldTestIsNotAveraged) {
 TEST(DensityCalculate, NoMaximumDryDensityGivesNoAverageAndNoSummary) {
   // The compaction test never saved: the option wrote three blanks.
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.summary.setText(1, 1, QStringLiteral("   "));
   const CalcResult res = g.calculate();
   ASSERT_TRUE(res.ok);
@@ -196,7 +196,7 @@ TEST(DensityCalculate, SummaryValueIsTheMaskedAverageAsSignedText) {
   };
   for (const Case& k : cases) {
     DensityGrids g;
-    g.workedExample();
+    g.oneHoleTest();
     g.hole(2, QStringLiteral("2600"), QStringLiteral("200"), QStringLiteral("7000"),
            QStringLiteral("3500"), QStringLiteral("150"), QStringLiteral("135"),
            QStringLiteral("35"), QString::fromLatin1(k.mdd2));
@@ -212,13 +212,13 @@ TEST(DensityCalculate, MaterialChoosesTheSummaryRecord) {
   for (const auto& [material, record] :
        {std::pair{"Soil", " 1"}, std::pair{"Crush", " 2"}}) {
     DensityGrids g;
-    g.workedExample();
+    g.oneHoleTest();
     const CalcResult res = g.calculate(QString::fromLatin1(material));
     ASSERT_TRUE(res.summary);
     EXPECT_EQ(res.summary->recordText, record);
   }
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   const CalcResult res = g.calculate(QString());
   EXPECT_EQ(res.averageText, "94.86");
   EXPECT_FALSE(res.summary);
@@ -226,7 +226,7 @@ TEST(DensityCalculate, MaterialChoosesTheSummaryRecord) {
 
 TEST(DensityCalculate, ClearedReadingsClearTheirResults) {
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.hole(2, QStringLiteral("2600"), QStringLiteral("200"), QStringLiteral("7000"),
          QStringLiteral("3500"), QStringLiteral("150"), QStringLiteral("135"), QStringLiteral("35"),
          QStringLiteral("1.75"));
@@ -306,7 +306,7 @@ TEST(DensityCalculate, MissingReadingsLeaveResultsBlankWithAMessage) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     DensityGrids g;
-    g.workedExample();
+    g.oneHoleTest();
     k.change(g);
     const CalcResult res = g.calculate();
     ASSERT_TRUE(res.ok);
@@ -337,7 +337,7 @@ TEST(DensityCalculate, AReadingTooLargeForADoubleStopsBeforeAnythingIsWritten) {
   };
   for (const Case& k : cases) {
     DensityGrids g;
-    g.workedExample();
+    g.oneHoleTest();
     (g.*k.grid).setText(k.row, k.col, QStringLiteral("1e400"));
     const QStringList before = g.snapshot();
     const CalcResult res = g.calculate();
@@ -354,7 +354,7 @@ TEST(DensityCalculate, AReadingTooLargeForADoubleStopsBeforeAnythingIsWritten) {
 
 TEST(DensityCalculate, HugeResultsStayBlankNeverInfinite) {
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.mould(1, QStringLiteral("1e200"), QStringLiteral("11.64"), QStringLiteral("4000"),
           QStringLiteral("5350"));
   g.cone(1, QStringLiteral("1.7e308"), QStringLiteral("-1.7e308"));
@@ -375,7 +375,7 @@ TEST(DensityCalculate, HugeResultsStayBlankNeverInfinite) {
 TEST(DensityCalculate, TextThatIsNoNumberReadsAsZero) {
   // A letter in the wet soil + can cell: the hole has no water reading.
   DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.water.setText(1, 1, QStringLiteral("abc"));
   const CalcResult res = g.calculate();
   ASSERT_TRUE(res.ok);

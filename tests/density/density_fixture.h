@@ -1,8 +1,8 @@
 #pragma once
 // The field density window's six grids as plain models, shaped as the
-// window shows them, with helpers that type the readings of the worked
-// example: a cone and a sand calibration, and test holes with their wet
-// soil, sand, water content and maximum dry density readings.
+// window shows them, with helpers that type readings: a cone and a sand
+// calibration, and test holes with their wet soil, sand, water content and
+// maximum dry density readings.
 
 #include <QString>
 #include <QStringList>
@@ -63,10 +63,10 @@ struct DensityGrids {
   // Every input cell of hole c emptied, as the technician clears a column.
   void clearHole(int c) { hole(c, {}, {}, {}, {}, {}, {}, {}, {}); }
 
-  // The worked example: two cone determinations (1700 and 1698 g), one
+  // One complete test: two cone determinations (1700 and 1698 g), one
   // mould (943.69 cm^3, 1350 g of sand) and test hole 1 against an MDD of
   // 1.75 g/cm^3.
-  void workedExample() {
+  void oneHoleTest() {
     cone(1, QStringLiteral("6000"), QStringLiteral("4300"));
     cone(2, QStringLiteral("6010"), QStringLiteral("4312"));
     mould(1, QStringLiteral("10.16"), QStringLiteral("11.64"), QStringLiteral("4000"),

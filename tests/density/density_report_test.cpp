@@ -54,7 +54,7 @@ report::HeaderSnapshot Header() {
 // in column 4 of the cone grid that the page never shows.
 DensityReportData Fixture() {
   fixture::DensityGrids g;
-  g.workedExample();
+  g.oneHoleTest();
   g.cone(3, QStringLiteral("6005.5"), QStringLiteral("4306.3"));
   g.mould(2, QStringLiteral("10.16"), QStringLiteral("11.64"), QStringLiteral("4000"),
           QStringLiteral("5360"));
