@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <array>
-#include <cmath>
 
 #include "common/numbers.h"
 #include "common/records.h"
