@@ -44,9 +44,8 @@ std::optional<QString> CheckPoints(const std::vector<CalibrationPoint>& used, in
   }
   if (int(xs.size()) < temperatures)
     return QStringLiteral("The %1 calibration curve needs points at %2 or more different "
-                          "temperatures; the points used have %3.")
-        .arg(formName)
-        .arg(temperatures)
+                          "temperatures (the points used are at %3).")
+        .arg(formName, temperatures == 2 ? QStringLiteral("two") : QStringLiteral("three"))
         .arg(xs.size());
   if (ys.size() < 2)
     return QStringLiteral("The masses of flask + water of the points used are all %1 g: "

@@ -214,8 +214,10 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
     // Gs at 20 degrees = K Ws / (Ws + Wa - Wb), from the texts as written.
     const double Wa = num::Val(t.wa), Ws = num::Val(t.ws), K = num::Val(t.k);
     const double Wb = g.value(kFlaskWaterSoilRow, c);
+    // The water the soil displaces; zero to within the rounding of the sum
+    // leaves no specific gravity.
     const double displaced = Ws + Wa - Wb;
-    if (displaced == 0)
+    if (std::fabs(displaced) <= 1e-9 * (std::fabs(Ws) + std::fabs(Wa) + std::fabs(Wb)))
       return refuse(CalcMessage{
           kWarningTitle,
           QStringLiteral("The specific gravity of trial %1 cannot be computed: dry soil + "
