@@ -1,5 +1,6 @@
 #include "specific_gravity/specific_gravity_calc.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -163,13 +164,14 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
   struct Trial {
     QString wa, ws, k, gs;
   };
-  std::vector<Trial> trials;
+  std::array<std::optional<Trial>, kTrials + 1> trials;  // by trial column
+  int n = 0;
   double sum = 0;
   for (int c = 1; c <= kTrials; ++c) {
     if (num::OutOfRange(g.text(kTrialTemperatureRow, c)))
       return refuse(NotUsable(TrialCell(kTrialTemperatureRow, c)));
     const double T = g.value(kTrialTemperatureRow, c);
-    if (T == 0) break;  // no reading: this trial and the ones after it are not computed
+    if (T == 0) continue;  // no reading: the trial is not computed
     for (int row : {kFlaskWaterSoilRow, kDrySoilContainerRow, kContainerRow})
       if (num::OutOfRange(g.text(row, c))) return refuse(NotUsable(TrialCell(row, c)));
     const std::optional<int> degrees = WholeDegrees(T);
@@ -182,16 +184,17 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
               .arg(g.text(kTrialTemperatureRow, c).trimmed())});
 
     Trial t;
-    // Wa: mass of flask + water at T from the calibration curve.
+    // Wa: mass of flask + water at T from the calibration curve, evaluated
+    // from the single-precision coefficients.
     double wa = 0;
     switch (in.selected) {
-      case CurveForm::Exponential:
+      case CurveForm::Exponential:  // Wa = a e^(b T)
         wa = in.fitA * std::exp(in.fitB * T);
         break;
-      case CurveForm::Linear:
+      case CurveForm::Linear:  // Wa = b T + a
         wa = in.fitB * T + in.fitA;
         break;
-      case CurveForm::Quadratic:
+      case CurveForm::Quadratic:  // Wa = c T^2 + (b T + a)
         wa = in.fitC * std::pow(T, 2) + (in.fitB * T + in.fitA);
         break;
       default:
@@ -231,19 +234,19 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
           QStringLiteral("The specific gravity of trial %1 cannot be computed.").arg(c)});
     t.gs = num::FormatMask(gs, u"#.00");
     sum += num::Val(t.gs);
-    trials.push_back(t);
+    trials[c] = t;
+    ++n;
   }
-  if (trials.empty())
+  if (n == 0)
     return refuse(CalcMessage{kIncompleteTitle,
-                              QStringLiteral("Please enter the temperature of trial 1 before "
-                                             "Calculate.")});
+                              QStringLiteral("Please enter the temperature of at least one "
+                                             "trial before Calculate.")});
 
   // The average of the specific gravities as written (two decimals).
-  const int n = int(trials.size());
   res.average = num::FormatMask(sum / n, u"#0.00");
   for (int c = 1; c <= kTrials; ++c) {
-    if (c <= n) {
-      const Trial& t = trials[c - 1];
+    if (trials[c]) {
+      const Trial& t = *trials[c];
       g.setText(kFlaskWaterRow, c, t.wa);
       g.setText(kDrySoilRow, c, t.ws);
       g.setText(kCorrectionRow, c, t.k);

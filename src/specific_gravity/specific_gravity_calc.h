@@ -11,7 +11,6 @@
 //   Wa "#0.00", Ws "#0.00", K "0.0000", Gs "#.00" (.95 below 1), average "#0.00".
 
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "common/message.h"
@@ -92,20 +91,20 @@ struct CalculateResult {
   // Preview keeps its state.
   bool ok = false;
   std::optional<CalcMessage> message;
-  int trials = 0;   // trials computed (leading trials with a temperature)
+  int trials = 0;   // trials computed (those with a temperature)
   QString average;  // row 10
   std::optional<SummaryEntry> summary;  // none for a material other than soil or crushed rock
   bool enablePreview = false;
 };
 
-// Calculate: for each trial column from 1 while its temperature T reads
-// above 0 (a trial without one ends the run):
+// Calculate: for each trial column whose temperature T is not empty or 0:
 //   row 2  Wa = the calibration curve at T (the selected form, fitA/B/C)
 //   row 7  Ws = dry soil + container - container
 //   row 8  K  = water density at the whole degrees of T / 0.9982343
 //   row 9  Gs = K Ws / (Ws + Wa - Wb), Wb = flask + water + soil (row 3)
-// and row 10 of every trial column = the mean of the row-9 texts. The
-// computed cells of trials after the run are emptied. Refused with a message
+// and row 10 of every trial column = the mean of the row-9 texts of the
+// trials computed. The computed cells of a trial without a temperature are
+// emptied. Refused with a message
 // (and nothing written) when no curve has been plotted, no trial has a
 // temperature, a temperature lies outside the water density table, a
 // divisor is 0, a cell's number is too large for a double, or a value

@@ -305,22 +305,29 @@ TEST(Calculate, FractionalTemperatureUsesItsWholeDegree) {
   EXPECT_EQ(g.text(kCorrectionRow, 2), "1.0017");
 }
 
-TEST(Calculate, TrialsAfterTheFirstWithoutTemperatureAreClearedNotComputed) {
+TEST(Calculate, TrialWithoutTemperatureIsClearedAndLeftOutOfTheAverage) {
   GridModel g;
   sgtest::FillTrials(g, sgtest::kThreeTrials);
   ASSERT_TRUE(CalculateGs(g, LinearCurve()).ok);
-  // Trial 2's temperature deleted (blanks as a seed row holds them): only
-  // trial 1 is computed; the results of trials 2 and 3 are cleared.
+  // Trial 2's temperature deleted (blanks as a seed row holds them): its
+  // results are cleared; trials 1 and 3 are computed and averaged.
   g.setText(kTrialTemperatureRow, 2, QStringLiteral("   "));
   const CalculateResult r = CalculateGs(g, LinearCurve());
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.trials, 1);
-  for (int c = 2; c <= 3; ++c)
-    for (int row : {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow})
-      EXPECT_EQ(g.text(row, c), "") << row << "," << c;
+  EXPECT_EQ(r.trials, 2);
+  for (int row : {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow})
+    EXPECT_EQ(g.text(row, 2), "") << row;
+  EXPECT_EQ(g.text(kGsRow, 1), "2.66");
+  EXPECT_EQ(g.text(kGsRow, 3), "2.60");
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.text(kAverageRow, c), "2.63");  // (2.66 + 2.60) / 2
+  EXPECT_EQ(g.text(kFlaskWaterSoilRow, 2), "706.70");  // inputs stay
+  EXPECT_EQ(r.summary->value, "2.63");
+
+  // Only trial 1 left: the average is its specific gravity, written "#0.00".
+  g.setText(kTrialTemperatureRow, 3, QStringLiteral("0"));
+  ASSERT_TRUE(CalculateGs(g, LinearCurve()).ok);
+  EXPECT_EQ(g.text(kGsRow, 3), "");
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.text(kAverageRow, c), "2.66");
-  EXPECT_EQ(g.text(kFlaskWaterSoilRow, 3), "706.30");  // inputs stay
-  EXPECT_EQ(r.summary->value, "2.66");
 }
 
 TEST(Calculate, SummaryRecordFollowsTheMaterial) {
@@ -375,8 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused{"NoCurvePlotted", sgtest::kThreeTrials, "  ", "Warning",
                 "กรุณากดปุ่ม Plot Graph Calibration ก่อน"},
-        Refused{"NoTrialTemperature", {{"", "706.71", "", "85.32", "35.20"}}, kCurve,
-                "Data not complete", "trial 1"},
+        Refused{"NoTrialTemperature",
+                {{"", "706.71", "", "85.32", "35.20"}, {"0", "706.71", "", "85.32", "35.20"}},
+                kCurve, "Data not complete", "at least one trial"},
         Refused{"TemperatureOfOneHundred",
                 {sgtest::kThreeTrials[0], {"100", "706.71", "", "85.32", "35.20"}}, kCurve,
                 "Warning", "trial 2 (100 degrees Celsius) is outside the water density table"},
