@@ -14,7 +14,6 @@
 #include <QtCore/qnamespace.h>
 #include <optional>
 
-
 class GridModel;
 
 namespace specific_gravity {
