@@ -22,6 +22,9 @@ constexpr double kBodyTopPreview = 4000;  // the preview's header block stands l
 constexpr double kBodyTopPaper = 3800;
 constexpr double kSignatureBasePreview = 37;  // lines of h from the top of the page
 constexpr double kSignatureBasePaper = 36;
+constexpr double kSignatureSize = 15;
+constexpr double kSmallestSignatureSize = 12;
+constexpr double kSignatureGraphGap = 60;  // between the graph and the block's left edge
 
 const QString kPercent = QStringLiteral(" %");
 
@@ -211,6 +214,19 @@ AtterbergBodyLayout LayoutAtterbergBody(Surface& s, PageTarget target) {
   k.outerBox = QRectF(k.left, graphTop, kOuterWidthTw, kOuterHeightTw);
   k.plotBox = QRectF(k.left + kPlotLeftTw - 60, graphTop + kPlotTopTw, kPlotWidthTw, kPlotHeightTw);
   k.signatureBase = preview ? kSignatureBasePreview : kSignatureBasePaper;
+
+  // The signature block stands beside the graph, its widest line
+  // "Approved by " and 50 dots ending at R. It was sized for the report
+  // face; a wider installed face gets a smaller size until the block keeps
+  // clear of the graph.
+  const QString widest = QStringLiteral("Approved by ") + QString(50, QLatin1Char('.'));
+  const double clear = k.outerBox.right() + kSignatureGraphGap;
+  for (k.signatureSize = kSignatureSize; k.signatureSize > kSmallestSignatureSize;
+       k.signatureSize -= 0.25) {
+    s.setFontSize(k.signatureSize);
+    if (k.right - s.textWidth(widest) >= clear) break;
+  }
+  s.setFontSize(13);
   return k;
 }
 
@@ -233,7 +249,7 @@ void DrawAtterbergBody(Surface& s, const AtterbergReportData& d, const QString& 
   sign.testerLine = 1;
   sign.checkerLine = 4;
   sign.approverLine = 7;
-  sign.blockSize = 15;
+  sign.blockSize = k.signatureSize;
   sign.sizeAfter = 13;
   sign.rightMargin = kMargin;
   report::DrawSignatureBlock(s, {d.header.tester, d.header.checker, approver}, sign);

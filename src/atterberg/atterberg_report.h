@@ -47,6 +47,9 @@ struct AtterbergBodyLayout {
   QRectF outerBox;       // picgraph1 at (L, T + 20.25 h), 6975 x 4455
   QRectF plotBox;        // picGraph 60 twips left of its place inside it
   double signatureBase = 0;  // B: 37 h on the preview, 36 h on paper, in lines
+  // Points of the signature lines: 15, or less where the installed face
+  // runs so wide that the block, right-aligned at R, would reach the graph.
+  double signatureSize = 15;
 };
 
 // The layout on a surface holding the page's geometry. Sets the surface's
