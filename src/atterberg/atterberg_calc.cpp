@@ -42,7 +42,8 @@ CalcMessage OutOfRangeMessage(Test t, int row, int col) {
                  QStringLiteral(" is not a number the program can use."));
 }
 
-// The first cell of rows..., column col, whose number is too large to use.
+// The first of the given rows of column col whose cell holds a number too
+// large to use.
 std::optional<CalcMessage> CheckRange(const GridModel& g, Test t, std::initializer_list<int> rows,
                                       int col) {
   for (int r : rows)
@@ -263,11 +264,18 @@ PlotResult PlotGraph(const GridModel& MSHLL, const GridModel& MSHPL, const QStri
                             QStringLiteral(" has no plastic limit: please press Calculate first.")));
   }
 
+  const bool twoCounts = std::any_of(points.begin(), points.end(), [&](const FlowPoint& p) {
+    return p.blows != points.front().blows;
+  });
+  if (!twoCounts)
+    return refuse(Warning(QStringLiteral(
+        "The flow curve needs at least two liquid limit trials with different numbers of "
+        "blows.")));
   const std::optional<FlowCurve> curve = FitFlowCurve(points);
   if (!curve)
     return refuse(Warning(QStringLiteral(
-        "The flow curve needs at least two liquid limit trials with clearly different numbers "
-        "of blows.")));
+        "The flow curve cannot be fitted to these trials: their numbers of blows are too close "
+        "together or their water contents too large.")));
   const double ll = curve->LiquidLimit();
   const double fi = curve->FlowIndex();
   if (!std::isfinite(ll) || !std::isfinite(fi))

@@ -372,8 +372,10 @@ TEST_P(PlotGraphRefuses, LeavesNoResultAndNoSummary) {
 }
 
 const char* const kNeedsTwo =
-    "The flow curve needs at least two liquid limit trials with clearly different numbers of "
-    "blows.";
+    "The flow curve needs at least two liquid limit trials with different numbers of blows.";
+const char* const kCannotFit =
+    "The flow curve cannot be fitted to these trials: their numbers of blows are too close "
+    "together or their water contents too large.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlotGraphRefuses,
@@ -381,6 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlotRefusal{"NoTrial", {"", "", ""}, {"", "", ""}, nullptr, kNeedsTwo},
         PlotRefusal{"OneTrial", {"25", "", ""}, {"44.00", "", ""}, nullptr, kNeedsTwo},
         PlotRefusal{"SameBlows", {"25", "25", "25.0"}, {"44.00", "45.00", "46.00"}, nullptr, kNeedsTwo},
+        PlotRefusal{"BlowsTooClose", {"25", "25.001", ""}, {"44.00", "45.00", ""}, nullptr, kCannotFit},
+        PlotRefusal{"WaterBeyondSinglePrecision", {"20", "30", ""}, {"1e39", "45.00", ""}, nullptr,
+                    kCannotFit},
         PlotRefusal{"NegativeBlows", {"25", "-30", ""}, {"44.00", "45.00", ""}, nullptr,
                     "The number of blows of liquid limit trial 2 must be greater than 0."},
         PlotRefusal{"NotCalculated", {"25", "30", ""}, {"44.00", "  ", ""}, nullptr,
