@@ -60,13 +60,14 @@ class Body {
  public:
   Body(Surface& s, const AtterbergBodyLayout& lay) : s_(s), k_(lay) {}
 
-  // A table's title at y and its head row ("Test No." and the trial
-  // numbers, bold) one line below.
+  // A table's title, bold, at y.
   void title(double y, const QString& text) {
     s_.setFontBold(true);
     PrintAt(s_, k_.left, y, text, LineEnd::NewLine);
   }
 
+  // The head row, bold: "Test No." centred in the caption column and the
+  // trial numbers 1 to 5.
   void headRow(double y) {
     s_.setFontBold(true);
     const QString testNo = QStringLiteral("Test No.");
