@@ -1,0 +1,35 @@
+#include "atterberg/atterberg_results.h"
+
+#include "common/records.h"
+
+namespace atterberg {
+
+QString TableFor(const QString& material) {
+  if (material == QLatin1String("Soil")) return QStringLiteral("ATTSOIL");
+  if (material == QLatin1String("Crush")) return QStringLiteral("ATTCRUSH");
+  return {};
+}
+
+std::vector<std::pair<QString, QString>> StoredResults(const AtterbergResults& r) {
+  return {{kStoredLiquidLimit, r.liquidLimit},
+          {kStoredPlasticLimit, r.plasticLimit},
+          {kStoredPlasticityIndex, r.plasticityIndex},
+          {kStoredFlowIndex, r.flowIndex}};
+}
+
+std::optional<SummaryEntry> SummaryEntryFor(const QString& material, const AtterbergResults& r) {
+  SummaryEntry e;
+  if (material == QLatin1String("Soil"))
+    e.recordText = RecordText(1);
+  else if (material == QLatin1String("Crush"))
+    e.recordText = RecordText(2);
+  else
+    return std::nullopt;
+  e.values = {{QStringLiteral("sum_LL"), r.liquidLimit},
+              {QStringLiteral("sum_PL"), r.plasticLimit},
+              {QStringLiteral("sum_PI"), r.plasticityIndex},
+              {QStringLiteral("sum_swelling"), r.flowIndex}};
+  return e;
+}
+
+}  // namespace atterberg
