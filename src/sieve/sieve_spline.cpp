@@ -132,6 +132,7 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
   for (int i = 0; i < n - 1; ++i) {
     const double upper = pts[size_t(i)].size, lower = pts[size_t(i) + 1].size;
     const long long steps = walkedSteps(upper, lower, step);
+    const QString lowerText = num::FormatMask(lower, kMaskCurveSize);
     for (long long j = 1; j <= steps; ++j) {
       // The first row of the curve is the first point itself.
       if (i == 0 && j == 1) {
@@ -139,7 +140,8 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
         continue;
       }
       X -= step;
-      if (std::fabs(X - lower) < step / 2) continue;  // the end point follows
+      // A last walked row on the end point itself gives way to the end point.
+      if (j == steps && num::FormatMask(X, kMaskCurveSize) == lowerText) continue;
       add(i, X);
     }
     if (i == 0 && steps == 0) add(i, X);

@@ -12,7 +12,8 @@
 // step at a time and closed by the second point itself; every later segment
 // walked from one step below its upper point and closed by its lower point
 // itself, so the curve ends exactly on the finest sieve (a walked row that
-// falls within half a step of a segment's end gives way to the end point).
+// lands on a segment's end, to the size's three decimals, gives way to the
+// end point).
 
 #include <QString>
 #include <optional>
