@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         UscsCase{"P200At85", 100, 85, "40", "20", 0, 0, 0, "CL", "Lean clay with sand"},
         UscsCase{"P200At70_01", 100, 70.01, "40", "20", 0, 0, 0, "CL", "Lean clay with sand"},
         UscsCase{"P200At70", 100, 70, "40", "20", 0, 0, 0, "CL", "Sandy lean clay"},
-        UscsCase{"GravellyWithSand", 60, 55, "40", "20", 0, 0, 0, "CL",
+        UscsCase{"GravellyLittleSand", 60, 55, "40", "20", 0, 0, 0, "CL",
                  "Gravelly lean clay"},
-        UscsCase{"GravelWithSand15", 70, 55, "60", "20", 0, 0, 0, "CH",
+        UscsCase{"GravellyWithSandAt15", 70, 55, "60", "20", 0, 0, 0, "CH",
                  "Gravelly fat clay with sand"},
         // Non-plastic: "NP", or a plastic limit above the liquid limit.
         UscsCase{"PlasticAboveLiquid", 100, 90, "30", "35", 0, 0, 0, "ML", "Silt"},
