@@ -156,7 +156,12 @@ PlotResult PlotGraph(const GridModel& MSHSieve, GridModel& MSHData, GridModel& M
   } else {
     curveRows = res.points;
   }
-  res.graph = GraphDataFrom(MSHSieve, MSHData, MSH3, o.smooth);
+  // The curve drawn is the rows just read (what GraphDataFrom reads back).
+  res.graph.smoothed = o.smooth;
+  res.graph.markers = ReadMarkers(MSHSieve);
+  res.graph.curve.reserve(curveRows.size());
+  for (const SizePercent& row : curveRows)
+    if (row.size > 0) res.graph.curve.emplace_back(row.size, row.percent);
 
   if (o.editDiameters) {
     res.mD60 = AfterEquals(o.boxD60);

@@ -107,16 +107,30 @@ std::optional<CalcMessage> SplineSecondDerivatives(const std::vector<SizePercent
   return std::nullopt;
 }
 
+namespace {
+
+// The cubic of one segment with its second derivatives already read:
+// S(X) = M1 B (B^2/h - h)/6 + M2 A (A^2/h - h)/6 + y1 B/h + y2 A/h,
+// A = X - x1, B = x2 - X, h = x2 - x1 (negative for falling sizes).
+struct Segment {
+  double x1, x2, y1, y2, m1, m2;
+  double at(double X) const {
+    const double h = x2 - x1;
+    const double A = X - x1;
+    const double B = x2 - X;
+    return m1 * B * (B * B / h - h) / 6 + m2 * A * (A * A / h - h) / 6 + y1 * B / h + y2 * A / h;
+  }
+};
+
+Segment segmentOf(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i) {
+  return Segment{pts[size_t(i)].size,    pts[size_t(i) + 1].size, pts[size_t(i)].percent,
+                 pts[size_t(i) + 1].percent, MSH2.value(i + 1, 4), MSH2.value(i + 2, 4)};
+}
+
+}  // namespace
+
 double SplineValue(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i, double X) {
-  const double x1 = pts[size_t(i)].size, x2 = pts[size_t(i) + 1].size;
-  const double y1 = pts[size_t(i)].percent, y2 = pts[size_t(i) + 1].percent;
-  const double m1 = MSH2.value(i + 1, 4), m2 = MSH2.value(i + 2, 4);
-  // S(X) = M1 B (B^2/h - h)/6 + M2 A (A^2/h - h)/6 + y1 B/h + y2 A/h,
-  // A = X - x1, B = x2 - X, h = x2 - x1 (negative for falling sizes).
-  const double h = x2 - x1;
-  const double A = X - x1;
-  const double B = x2 - X;
-  return m1 * B * (B * B / h - h) / 6 + m2 * A * (A * A / h - h) / 6 + y1 * B / h + y2 * A / h;
+  return segmentOf(pts, MSH2, i).at(X);
 }
 
 std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, const GridModel& MSH2,
@@ -124,29 +138,32 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
   if (auto err = CheckSplinePoints(pts, step)) return err;
   const int n = int(pts.size());
   std::vector<std::pair<QString, QString>> out;
-  auto add = [&](int segment, double X) {
-    out.emplace_back(num::FormatMask(X, kMaskCurveSize), F(SplineValue(pts, MSH2, segment, X)));
+  out.reserve(size_t(n) + 1);
+  Segment seg{};
+  auto add = [&](double X) {
+    out.emplace_back(num::FormatMask(X, kMaskCurveSize), F(seg.at(X)));
   };
 
   double X = pts[0].size;
   for (int i = 0; i < n - 1; ++i) {
     const double upper = pts[size_t(i)].size, lower = pts[size_t(i) + 1].size;
     const long long steps = walkedSteps(upper, lower, step);
+    seg = segmentOf(pts, MSH2, i);
     const QString lowerText = num::FormatMask(lower, kMaskCurveSize);
     for (long long j = 1; j <= steps; ++j) {
       // The first row of the curve is the first point itself.
       if (i == 0 && j == 1) {
-        add(i, X);
+        add(X);
         continue;
       }
       X -= step;
       // A last walked row on the end point itself gives way to the end point.
       if (j == steps && num::FormatMask(X, kMaskCurveSize) == lowerText) continue;
-      add(i, X);
+      add(X);
     }
-    if (i == 0 && steps == 0) add(i, X);
+    if (i == 0 && steps == 0) add(X);
     X = lower;
-    add(i, X);
+    add(X);
   }
 
   MSH3.setRows(int(out.size()) + 1);
