@@ -213,6 +213,11 @@ TEST(GradingGraph, PointsUnderTheCurveAtTheirSizes) {
   const QImage img = b.plot.image();
   const QPoint centre(int(std::lround(sc.x(0.425) / 15)), int(std::lround(sc.y(49.8) / 15)) + 1);
   EXPECT_EQ(img.pixelColor(centre), vb::Color(0x80FF));
+
+  // Plotted again: the same picture (the frame clears both boxes first).
+  const QImage first = b.composed();
+  DrawGradingGraph(b.boxes(), r.graph);
+  EXPECT_EQ(b.composed(), first);
 }
 
 TEST(GradingGraph, SmoothedCurveFollowsTheCurveRows) {
