@@ -138,7 +138,10 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
   if (auto err = CheckSplinePoints(pts, step)) return err;
   const int n = int(pts.size());
   std::vector<std::pair<QString, QString>> out;
-  out.reserve(size_t(n) + 1);
+  size_t rows = size_t(n);
+  for (int i = 0; i + 1 < n; ++i)
+    rows += size_t(walkedSteps(pts[size_t(i)].size, pts[size_t(i) + 1].size, step));
+  out.reserve(rows);
   Segment seg{};
   auto add = [&](double X) {
     out.emplace_back(num::FormatMask(X, kMaskCurveSize), F(seg.at(X)));
