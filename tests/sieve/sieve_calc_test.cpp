@@ -1,4 +1,4 @@
-// The sieve set and the grading calculation: the worked example, the sieve
+// The sieve set and the grading calculation: a washed sample, the sieve
 // set's limits and the refusals that leave no result on show.
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 using namespace sieve;
 using sievetest::Fill;
 using sievetest::Index;
-using sievetest::WorkedExample;
+using sievetest::WashedSample;
 
 namespace {
 
@@ -22,9 +22,9 @@ QStringList Row(const GridModel& g, int r) {
   return out;
 }
 
-TEST(SieveCalc, WorkedExampleWashedSieving) {
+TEST(SieveCalc, WashedSievingOfFourSieves) {
   GridModel g;
-  WorkedExample(g);
+  WashedSample(g);
   const WashingLossResult wl = WashingLoss(QStringLiteral("500.00"), QStringLiteral("480.00"));
   ASSERT_TRUE(wl.ok);
   EXPECT_EQ(wl.txtWl, "20.00");
@@ -52,7 +52,7 @@ TEST(SieveCalc, WorkedExampleWashedSieving) {
 
 TEST(SieveCalc, KeySieveOutsideTheSetLeavesItsBoxEmpty) {
   GridModel g;
-  WorkedExample(g);
+  WashedSample(g);
   const CalcResult r = Calculate(g, QStringLiteral("500"), QStringLiteral("20.00"));
   ASSERT_TRUE(r.ok);
   // No. 10 is not in the set: its box is emptied, never kept from an earlier run.
@@ -119,7 +119,7 @@ TEST(SieveCalc, TotalMassIsHeldInSinglePrecision) {
 
 TEST(SieveCalc, BlankDryMassChangesNothing) {
   GridModel g;
-  WorkedExample(g);
+  WashedSample(g);
   Calculate(g, QStringLiteral("500"), QStringLiteral("20.00"));
   const CalcResult r = Calculate(g, QStringLiteral("   "), QStringLiteral("20.00"));
   EXPECT_FALSE(r.ok);
@@ -144,7 +144,7 @@ class SieveCalcRefusal : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SieveCalcRefusal, EmptiesTheResultsAndSaysWhy) {
   const Refusal& c = GetParam();
   GridModel g;
-  WorkedExample(g);
+  WashedSample(g);
   Calculate(g, QStringLiteral("500"), QStringLiteral("20.00"));
   for (const auto& [row, mass] : c.sieveMasses) {
     g.setText(row, kColMassSieve, QString::fromLatin1(mass));

@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Silty, clayey gravel"},
         UscsCase{"ClayeyGravelInTheZone", 20, 8, "25", "19", 8, 4, 2, "GW-GC",
                  "Well-graded gravel with silty clay"},
-        // The worked example with LL 30, PL 20 and its log-read diameters.
-        UscsCase{"WorkedExample", 90, 9.6, "30", "20", 0.784109443884107, 0.180861840063349,
+        // The washed sample with LL 30, PL 20 and its log-read diameters.
+        UscsCase{"WashedSample", 90, 9.6, "30", "20", 0.784109443884107, 0.180861840063349,
                  0.0763057141103518, "SP-SC", "Poorly-graded sand with clay"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -165,7 +165,7 @@ TEST_P(Aashto, GroupAndIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, Aashto,
     ::testing::Values(
-        AashtoCase{"WorkedExample", 100, 90, 60, "45", "25", "A-7-6(10)", "Clayey soils"},
+        AashtoCase{"ClayeySiltClay", 100, 90, 60, "45", "25", "A-7-6(10)", "Clayey soils"},
         // Granular up to 35 % passing No. 200, silt-clay above: no gap.
         AashtoCase{"P200At35IsGranular", 100, 60, 35, "30", "25", "A-2-4(0)",
                    "Silty gravel and sand"},
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         AashtoCase{"GINonPlasticIsZero", 100, 95, 90, "35", "NP", "A-4(0)", "Silty soils"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-ClassifyInput WorkedExampleInput() {
+ClassifyInput WashedSampleInput() {
   ClassifyInput in;
   in.txtLL = QStringLiteral("30");
   in.txtPL = QStringLiteral("20");
@@ -221,8 +221,8 @@ ClassifyInput WorkedExampleInput() {
   return in;
 }
 
-TEST(Classify, WorkedExampleByBothSystems) {
-  const ClassifyResult r = Classify(WorkedExampleInput());
+TEST(Classify, WashedSampleByBothSystems) {
+  const ClassifyResult r = Classify(WashedSampleInput());
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.txtSuscs, "SP-SC");
   EXPECT_EQ(r.txtNuscs, "Poorly-graded sand with clay");
@@ -241,7 +241,7 @@ TEST(Classify, WorkedExampleByBothSystems) {
 }
 
 TEST(Classify, SummaryFractionsRoundedFinesNot) {
-  ClassifyInput in = WorkedExampleInput();
+  ClassifyInput in = WashedSampleInput();
   in.txtP4 = QStringLiteral("87.456");
   in.txtP200 = QStringLiteral("12.123");
   in.material = QStringLiteral("Crush");
@@ -260,7 +260,7 @@ TEST(Classify, SummaryFractionsRoundedFinesNot) {
 }
 
 TEST(Classify, NonPlasticSoilHasNoChartPoint) {
-  ClassifyInput in = WorkedExampleInput();
+  ClassifyInput in = WashedSampleInput();
   in.txtPL = QStringLiteral(" NP ");
   const ClassifyResult r = Classify(in);
   ASSERT_TRUE(r.ok);
@@ -279,7 +279,7 @@ class ClassifyRefused : public ::testing::TestWithParam<ClassifyRefusal> {};
 
 TEST_P(ClassifyRefused, SaysWhyAndClassifiesNothing) {
   const ClassifyRefusal& c = GetParam();
-  ClassifyInput in = WorkedExampleInput();
+  ClassifyInput in = WashedSampleInput();
   in.txtLL = c.ll;
   in.txtPL = c.pl;
   in.txtP4 = c.p4;

@@ -43,9 +43,9 @@ inline void Fill(GridModel& g, std::initializer_list<Reading> readings) {
   }
 }
 
-// The washed sieving of the worked example: dry mass 500.00, 480.00 after
+// A washed sample: dry mass 500.00, 480.00 after
 // washing (20.00 lost), sieves No. 4, 40, 200 and the pan.
-inline void WorkedExample(GridModel& g) {
+inline void WashedSample(GridModel& g) {
   Fill(g, {{"#4", "400", "450"}, {"#40", "300", "500"}, {"#200", "250", "450"},
            {"Pan", "200", "228"}});
 }

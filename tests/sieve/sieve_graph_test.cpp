@@ -87,9 +87,9 @@ bool HasSegment(const surface::Surface& s, QLineF line, double tol = 1e-6) {
   return false;
 }
 
-// The worked example, calculated and plotted.
-PlotResult PlotWorkedExample(bool smooth, GridModel& sieveGrid, WorkGrids& work) {
-  sievetest::WorkedExample(sieveGrid);
+// The washed sample, calculated and plotted.
+PlotResult PlotWashedSample(bool smooth, GridModel& sieveGrid, WorkGrids& work) {
+  sievetest::WashedSample(sieveGrid);
   Calculate(sieveGrid, QStringLiteral("500.00"), QStringLiteral("20.00"));
   PlotOptions o;
   o.smooth = smooth;
@@ -176,7 +176,7 @@ TEST(GradingGraph, FrameTextsAndLines) {
 TEST(GradingGraph, PointsUnderTheCurveAtTheirSizes) {
   GridModel g;
   WorkGrids work;
-  const PlotResult r = PlotWorkedExample(false, g, work);
+  const PlotResult r = PlotWashedSample(false, g, work);
   ASSERT_TRUE(r.ok);
   GraphBoxSurfaces b;
   DrawGradingGraph(b.boxes(), r.graph);
@@ -223,7 +223,7 @@ TEST(GradingGraph, PointsUnderTheCurveAtTheirSizes) {
 TEST(GradingGraph, SmoothedCurveFollowsTheCurveRows) {
   GridModel g;
   WorkGrids work;
-  const PlotResult r = PlotWorkedExample(true, g, work);
+  const PlotResult r = PlotWashedSample(true, g, work);
   ASSERT_TRUE(r.ok);
   GraphBoxSurfaces b;
   DrawGradingGraph(b.boxes(), r.graph);
@@ -240,7 +240,7 @@ TEST(GradingGraph, DrawsTheSameOnARegionOfAPage) {
   // The report's page draws the window's graph data at the page's scale.
   GridModel g;
   WorkGrids work;
-  const PlotResult r = PlotWorkedExample(false, g, work);
+  const PlotResult r = PlotWashedSample(false, g, work);
   surface::ImageSurface page(QSizeF(16838, 11906), 30.0);
   surface::RegionSurface region(page, QRectF(500, 500, 9255, 4575), QSizeF(9255, 4575));
   region.setRecording(true);

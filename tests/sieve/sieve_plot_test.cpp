@@ -13,17 +13,17 @@
 
 using namespace sieve;
 using sievetest::Fill;
-using sievetest::WorkedExample;
+using sievetest::WashedSample;
 
 namespace {
 
 
-// The worked example, calculated.
+// The washed sample, calculated.
 struct Plotted {
   GridModel sieve;
   WorkGrids work;
   Plotted() {
-    WorkedExample(sieve);
+    WashedSample(sieve);
     Calculate(sieve, QStringLiteral("500.00"), QStringLiteral("20.00"));
   }
   PlotResult plot(PlotOptions o = {}) {
@@ -31,7 +31,7 @@ struct Plotted {
   }
 };
 
-TEST(Plot, WorkedExampleDiametersLieOnTheDrawnCurve) {
+TEST(Plot, DiametersLieOnTheDrawnCurve) {
   Plotted t;
   const PlotResult r = t.plot();
   ASSERT_TRUE(r.ok);
