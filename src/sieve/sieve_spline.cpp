@@ -1,0 +1,187 @@
+#include "sieve/sieve_spline.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "platform/grid/gridmodel.h"
+#include "sieve/sieve_calc.h"
+
+namespace sieve {
+namespace {
+
+QString F(double v) { return num::FormatMask(v, kMaskSpline); }
+
+CalcMessage cannotForm() {
+  return CalcMessage{kTitleWarning,
+                     QStringLiteral("The smoothed grading curve cannot be formed through these "
+                                    "sieve openings. Please untick Smooth Curve or check the "
+                                    "sieve set.")};
+}
+
+// Whole steps of a segment walked from its upper point (the walk runs while
+// j <= N, N = length / step).
+long long walkedSteps(double upper, double lower, double step) {
+  const double n = (upper - lower) / step;
+  if (!(n >= 1)) return 0;
+  return static_cast<long long>(std::floor(n));
+}
+
+}  // namespace
+
+SizePercent SizePercent::FromTexts(const QString& size, const QString& percent) {
+  return SizePercent{size, percent, num::Val(size), num::Val(percent)};
+}
+
+std::vector<SizePercent> ReadRows(const GridModel& grid) {
+  std::vector<SizePercent> rows;
+  rows.reserve(size_t(std::max(grid.rows() - 1, 0)));
+  for (int r = 1; r < grid.rows(); ++r)
+    rows.push_back(SizePercent::FromTexts(grid.text(r, 0), grid.text(r, 1)));
+  return rows;
+}
+
+std::optional<CalcMessage> CheckSplinePoints(const std::vector<SizePercent>& pts, double step) {
+  if (pts.size() < 2)
+    return CalcMessage{kTitleIncomplete,
+                       QStringLiteral("The grading curve needs at least two sieves with an "
+                                      "opening (the pan does not count).")};
+  for (size_t i = 0; i < pts.size(); ++i) {
+    if (!(pts[i].size > 0)) return cannotForm();
+    // Openings must fall from row to row by more than the seven decimals the
+    // working grid keeps.
+    if (i > 0 && !(num::Val(F(pts[i - 1].size - pts[i].size)) > 0))
+      return CalcMessage{kTitleWarning,
+                         QStringLiteral("The smoothed grading curve needs sieve openings that "
+                                        "fall from row to row (rows %1 and %2 do not).")
+                             .arg(i)
+                             .arg(i + 1)};
+  }
+  if (!(step > 0) || !std::isfinite(step)) return cannotForm();
+  long long total = 2;
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    // Checked before counting, so no count can overflow.
+    if (!((pts[i].size - pts[i + 1].size) / step < double(kMaxCurveRows))) return cannotForm();
+    total += walkedSteps(pts[i].size, pts[i + 1].size, step) + 1;
+  }
+  if (total > kMaxCurveRows) return cannotForm();
+  return std::nullopt;
+}
+
+std::optional<CalcMessage> SplineSecondDerivatives(const std::vector<SizePercent>& pts,
+                                                   GridModel& MSH2) {
+  if (auto err = CheckSplinePoints(pts)) return err;
+  const int n = int(pts.size());
+  // 1-based point access, as the rows of MSH2 count.
+  auto x = [&](int i) { return pts[size_t(i - 1)].size; };
+  auto y = [&](int i) { return pts[size_t(i - 1)].percent; };
+  auto V = [&](int r, int c) { return MSH2.value(r, c); };
+
+  MSH2.setRows(n + 1);
+  MSH2.setText(1, 2, F(x(2) - x(1)));
+  for (int i = 2; i <= n - 1; ++i) {
+    MSH2.setText(i, 0, F(x(i) - x(i - 1)));
+    MSH2.setText(i, 1, F(2 * (x(i + 1) - x(i - 1))));
+    MSH2.setText(i, 2, F(x(i + 1) - x(i)));
+    if (V(i, 2) == 0 || V(i, 0) == 0) return cannotForm();
+    MSH2.setText(i, 3, F(6 * ((y(i + 1) - y(i)) / V(i, 2) - (y(i) - y(i - 1)) / V(i, 0))));
+  }
+  // Forward elimination, each row against the row above as already reduced.
+  for (int i = 3; i <= n - 1; ++i) {
+    const double pivot = V(i - 1, 1);
+    if (pivot == 0) return cannotForm();
+    MSH2.setText(i, 1, F(V(i, 1) - V(i - 1, 2) * V(i, 0) / pivot));
+    MSH2.setText(i, 3, F(V(i, 3) - V(i - 1, 3) * V(i, 0) / pivot));
+  }
+  // Natural ends: M(1) = M(n) = 0.
+  MSH2.setText(1, 4, QStringLiteral("0.0000000"));
+  MSH2.setText(n, 4, QStringLiteral("0.0000000"));
+  if (n >= 3) {
+    if (V(n - 1, 1) == 0) return cannotForm();
+    MSH2.setText(n - 1, 4, F(V(n - 1, 3) / V(n - 1, 1)));
+    // Back substitution.
+    for (int k = n - 2; k >= 2; --k) {
+      if (V(k, 1) == 0) return cannotForm();
+      MSH2.setText(k, 4, F((V(k, 3) - V(k + 1, 4) * V(k, 2)) / V(k, 1)));
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The cubic of one segment with its second derivatives already read:
+// S(X) = M1 B (B^2/h - h)/6 + M2 A (A^2/h - h)/6 + y1 B/h + y2 A/h,
+// A = X - x1, B = x2 - X, h = x2 - x1 (negative for falling sizes).
+struct Segment {
+  double x1, x2, y1, y2, m1, m2;
+  double at(double X) const {
+    const double h = x2 - x1;
+    const double A = X - x1;
+    const double B = x2 - X;
+    return m1 * B * (B * B / h - h) / 6 + m2 * A * (A * A / h - h) / 6 + y1 * B / h + y2 * A / h;
+  }
+};
+
+Segment segmentOf(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i) {
+  return Segment{pts[size_t(i)].size,    pts[size_t(i) + 1].size, pts[size_t(i)].percent,
+                 pts[size_t(i) + 1].percent, MSH2.value(i + 1, 4), MSH2.value(i + 2, 4)};
+}
+
+}  // namespace
+
+double SplineValue(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i, double X) {
+  return segmentOf(pts, MSH2, i).at(X);
+}
+
+std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, const GridModel& MSH2,
+                                       double step, GridModel& MSH3) {
+  if (auto err = CheckSplinePoints(pts, step)) return err;
+  const int n = int(pts.size());
+  std::vector<std::pair<QString, QString>> out;
+  size_t rows = size_t(n);
+  for (int i = 0; i + 1 < n; ++i)
+    rows += size_t(walkedSteps(pts[size_t(i)].size, pts[size_t(i) + 1].size, step));
+  out.reserve(rows);
+  Segment seg{};
+  auto add = [&](double X) {
+    out.emplace_back(num::FormatMask(X, kMaskCurveSize), F(seg.at(X)));
+  };
+
+  double X = pts[0].size;
+  for (int i = 0; i < n - 1; ++i) {
+    const double upper = pts[size_t(i)].size, lower = pts[size_t(i) + 1].size;
+    const long long steps = walkedSteps(upper, lower, step);
+    seg = segmentOf(pts, MSH2, i);
+    const QString lowerText = num::FormatMask(lower, kMaskCurveSize);
+    for (long long j = 1; j <= steps; ++j) {
+      // The first row of the curve is the first point itself.
+      if (i == 0 && j == 1) {
+        add(X);
+        continue;
+      }
+      X -= step;
+      // A last walked row on the end point itself gives way to the end point.
+      if (j == steps && num::FormatMask(X, kMaskCurveSize) == lowerText) continue;
+      add(X);
+    }
+    if (i == 0 && steps == 0) add(X);
+    X = lower;
+    add(X);
+  }
+
+  MSH3.setRows(int(out.size()) + 1);
+  for (size_t r = 0; r < out.size(); ++r) {
+    MSH3.setText(int(r) + 1, 0, out[r].first);
+    MSH3.setText(int(r) + 1, 1, out[r].second);
+  }
+  return std::nullopt;
+}
+
+std::optional<CalcMessage> SmoothCurve(const std::vector<SizePercent>& points, GridModel& MSH2,
+                                       GridModel& MSH3, double step) {
+  if (auto err = CheckSplinePoints(points, step)) return err;
+  if (auto err = SplineSecondDerivatives(points, MSH2)) return err;
+  return SplineCurve(points, MSH2, step, MSH3);
+}
+
+}  // namespace sieve
