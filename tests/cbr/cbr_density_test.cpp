@@ -66,8 +66,10 @@ TEST(DensityGraph, CurveRunsBetweenTheSmallestAndLargestDensity) {
   // the three moulds.
   const char* d[3] = {"1.90", "1.85", "1.80"};
   const char* at01[3] = {"10.0", "15.0", "12.0"};
+  gCoef3 = 5;  // left by a load-penetration fit
   const DensityGraphResult res = RunDensityGraph(Lpc(d, at01, kAt02).m, Penetration::At01);
   ASSERT_TRUE(res.ok);
+  EXPECT_EQ(gCoef3, 5);
   const auto& seg = res.graph.segments;
   ASSERT_EQ(seg.size(), 100u);
   EXPECT_NEAR(seg.front().x1(), 1.80, 1e-12);
