@@ -1,0 +1,52 @@
+#include "fit/cbr_fits.h"
+
+#include "common/state.h"
+
+namespace fit {
+namespace {
+
+const QString kTitleIncomplete = QStringLiteral("Data not complete");
+
+}  // namespace
+
+FitResult FitCBRQuadratic(const std::array<Point, 3>& moulds) {
+  const std::vector<Point> points(moulds.begin(), moulds.end());
+  if (CountDistinctX(points, false) < 3) {
+    FitResult refused;
+    refused.error = CalcMessage{
+        kTitleIncomplete,
+        QStringLiteral("The CBR - dry density curve needs three moulds with different dry "
+                       "densities.")};
+    return refused;
+  }
+  FitResult res = FitPolynomial(points, 2, false);
+  if (res.ok) {
+    gCoef0 = res.coef[0];
+    gCoef1 = res.coef[1];
+    gCoef2 = res.coef[2];
+  }
+  return res;
+}
+
+FitResult FitPenetrationQuintic(const std::vector<Point>& readings) {
+  if (CountDistinctX(readings, true) < 5) {
+    FitResult refused;
+    refused.error = CalcMessage{
+        kTitleIncomplete,
+        QStringLiteral("The load-penetration curve needs readings at five or more different "
+                       "penetrations above 0 in.")};
+    return refused;
+  }
+  FitResult res = FitPolynomial(readings, 5, true);
+  if (res.ok) {
+    gCoef0 = 0;
+    gCoef1 = res.coef[1];
+    gCoef2 = res.coef[2];
+    gCoef3 = res.coef[3];
+    gCoef4 = res.coef[4];
+    gCoef5 = res.coef[5];
+  }
+  return res;
+}
+
+}  // namespace fit
