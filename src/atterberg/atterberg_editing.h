@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "atterberg/atterberg_grids.h"
-#include "common/celleditor.h"
+#include "shell/celleditor.h"
 #include "platform/grid/gridwidget.h"
 
 class GridModel;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "common/celleditor.h"
+#include "shell/celleditor.h"
 #include "density/density_grids.h"
 #include "platform/grid/gridwidget.h"
 

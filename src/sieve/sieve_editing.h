@@ -22,7 +22,7 @@
 
 // celleditor.h needs QWidget and GridWidget complete.
 #include "platform/grid/gridwidget.h"
-#include "common/celleditor.h"
+#include "shell/celleditor.h"
 
 class GridModel;
 

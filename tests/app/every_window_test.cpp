@@ -76,9 +76,10 @@ TEST_P(EveryWindow, SavedTextsComeBackWhenItOpensAgain) {
   ASSERT_TRUE(w->save());
   ASSERT_TRUE(dialogs.messages.empty());
 
+  QPointer<TestWindow> first(w);
   TestWindow* again = choose();
   ASSERT_NE(again, nullptr);
-  ASSERT_NE(again, w);
+  EXPECT_TRUE(first.isNull());  // a fresh window in place of the first
   EXPECT_TRUE(dialogs.messages.empty());
   const auto loaded = again->storage()->values(again->prefix());
   ASSERT_EQ(loaded.size(), saved.size());

@@ -111,7 +111,9 @@ TEST_P(OpenRefusedTest, FileNotFoundAndNothingChanges) {
   EXPECT_FALSE(toolbarEnabled());
   EXPECT_EQ(main->recentPath(), "/old/TALU_Old.mdb");
   EXPECT_FALSE(window.isNull());
-  if (!GetParam().content.isNull()) EXPECT_EQ(ReadBytes(path), GetParam().content);
+  if (!GetParam().content.isNull()) {
+    EXPECT_EQ(ReadBytes(path), GetParam().content);
+  }
   else EXPECT_FALSE(QFileInfo::exists(path)) << "opening never creates a file";
 }
 

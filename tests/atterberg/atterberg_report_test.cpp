@@ -404,7 +404,9 @@ TEST_F(AtterbergBody, KeepsItsLayoutOnTheA4Page) {
         EXPECT_LE(r.bounds.right(), k.summaryLeft + 2 * k.column) << r.text.toStdString();
       }
     }
-    if (paper) EXPECT_TRUE(paper->endDoc());
+    if (paper) {
+      EXPECT_TRUE(paper->endDoc());
+    }
   }
 }
 
@@ -433,7 +435,9 @@ TEST_F(AtterbergBody, PreviewAndPaperDifferInBodyTopAndSignatureBase) {
   EXPECT_NEAR(FindText(onPaper.body, "Tested by ")->at.y(), 37 * h, 1e-6);
   // The dotted lines end at R.
   for (const DrawRecord& r : a)
-    if (r.text.endsWith(kDots)) EXPECT_NEAR(r.bounds.right(), preview.scaleWidth() - 500, 1e-6);
+    if (r.text.endsWith(kDots)) {
+      EXPECT_NEAR(r.bounds.right(), preview.scaleWidth() - 500, 1e-6);
+    }
 }
 
 TEST_F(AtterbergBody, FlowCurveDrawnAtItsPlaceOnPreviewAndPaper) {

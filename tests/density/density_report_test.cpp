@@ -331,9 +331,10 @@ TEST_F(DensityBody, KeepsItsLayoutOnTheA4Page) {
     for (size_t i = 0; i < texts.size(); ++i) {
       if (texts[i].text.trimmed().isEmpty()) continue;
       for (size_t j = i + 1; j < texts.size(); ++j)
-        if (!texts[j].text.trimmed().isEmpty())
+        if (!texts[j].text.trimmed().isEmpty()) {
           EXPECT_FALSE(Overlap(texts[i].bounds, texts[j].bounds))
               << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
+        }
     }
     for (const DrawRecord& r : texts) {
       if (!r.text.contains(QStringLiteral(", (")) && !r.text.contains(QStringLiteral(",("))) continue;
@@ -377,13 +378,19 @@ TEST_F(DensityBody, RulesOfTheSixTables) {
   for (const DrawRecord& r : rules) {
     const bool vertical = r.kind == DrawRecord::Kind::Segment && r.line.x1() == r.line.x2();
     const bool summary = r.bounds.top() >= 3800 + 29 * h - 1e-6;
-    if (r.kind == DrawRecord::Kind::Box) EXPECT_EQ(r.drawWidth, 2);
-    else if (vertical) EXPECT_EQ(r.drawWidth, summary && r.line.x1() > 3500 ? 1 : 2) << r.line.x1();
+    if (r.kind == DrawRecord::Kind::Box) {
+      EXPECT_EQ(r.drawWidth, 2);
+    }
+    else if (vertical) {
+      EXPECT_EQ(r.drawWidth, summary && r.line.x1() > 3500 ? 1 : 2) << r.line.x1();
+    }
   }
   // The calibration tables' value column rules stop above the merged row.
   for (const DrawRecord& r : rules)
-    if (r.kind == DrawRecord::Kind::Segment && r.line.x1() == r.line.x2() && r.bounds.bottom() < 3800 + 7 * h - 1)
+    if (r.kind == DrawRecord::Kind::Segment && r.line.x1() == r.line.x2() &&
+        r.bounds.bottom() < 3800 + 7 * h - 1) {
       EXPECT_NEAR(r.bounds.bottom(), 3800 + 6 * h, 1e-6);
+    }
 }
 
 TEST_F(DensityBody, PreviewAndPaperDifferOnlyWhereThePageSays) {
@@ -406,7 +413,9 @@ TEST_F(DensityBody, PreviewAndPaperDifferOnlyWhereThePageSays) {
     // signature block's size (its name lines are one block line down).
     if (a[i].font.size != 13) continue;
     EXPECT_EQ(a[i].at.y(), b[i].at.y()) << a[i].text.toStdString();
-    if (a[i].font.bold == b[i].font.bold) EXPECT_EQ(a[i].at.x(), b[i].at.x()) << a[i].text.toStdString();
+    if (a[i].font.bold == b[i].font.bold) {
+      EXPECT_EQ(a[i].at.x(), b[i].at.x()) << a[i].text.toStdString();
+    }
   }
   // Calibration header rows bold on the preview page only; the test hole
   // headers bold on both; signatures 14 and 15 points.

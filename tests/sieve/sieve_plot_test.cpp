@@ -84,7 +84,9 @@ TEST_P(Diameter, ReadsBetweenTheBracketingPointsInLogSize) {
   for (const auto& [d, p] : c.points) pts.push_back(SizePercent{QString(), QString(), d, p});
   const std::optional<double> d = CharacteristicDiameter(pts, c.p);
   ASSERT_EQ(d.has_value(), c.expected.has_value());
-  if (d) EXPECT_NEAR(*d, *c.expected, 1e-12);
+  if (d) {
+    EXPECT_NEAR(*d, *c.expected, 1e-12);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -101,7 +101,9 @@ TEST(SieveSpline, TwoPointsGiveOneSegmentWithoutBending) {
   EXPECT_EQ(rows.back().sizeText, "0.425");
   // Straight in size: halfway in size is halfway in percent.
   for (const SizePercent& r : rows)
-    if (r.sizeText == "1.210") EXPECT_NEAR(r.percent, 20 + 60 * (1.21 - 0.425) / 1.575, 1e-6);
+    if (r.sizeText == "1.210") {
+      EXPECT_NEAR(r.percent, 20 + 60 * (1.21 - 0.425) / 1.575, 1e-6);
+    }
 }
 
 TEST(SieveSpline, RefusesWhatCannotBeWalked) {

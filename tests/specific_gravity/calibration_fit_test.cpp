@@ -41,7 +41,9 @@ TEST_P(FitTexts, EquationAndRSquaredAsShown) {
   // Calculate reads the single-precision copies.
   EXPECT_EQ(r.curve.fitA, float(r.curve.a));
   EXPECT_EQ(r.curve.fitB, float(r.curve.b));
-  if (c.form == CurveForm::Quadratic) EXPECT_EQ(r.curve.fitC, float(r.curve.c));
+  if (c.form == CurveForm::Quadratic) {
+    EXPECT_EQ(r.curve.fitC, float(r.curve.c));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

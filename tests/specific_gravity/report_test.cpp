@@ -320,9 +320,12 @@ TEST_F(SpecificGravityBody, KeepsItsLayoutOnTheA4Page) {
   for (size_t i = 0; i < p.body.size(); ++i) {
     const DrawRecord& r = p.body[i];
     if (r.kind != DrawRecord::Kind::Text || r.text.trimmed().isEmpty()) continue;
-    if (i < eq && r.text != QStringLiteral("Calibration Data"))
+    if (i < eq && r.text != QStringLiteral("Calibration Data")) {
       EXPECT_TRUE(calibrationBox.contains(r.bounds)) << r.text.toStdString();
-    if (i > testing && i < sign) EXPECT_TRUE(testingBox.contains(r.bounds)) << r.text.toStdString();
+    }
+    if (i > testing && i < sign) {
+      EXPECT_TRUE(testingBox.contains(r.bounds)) << r.text.toStdString();
+    }
   }
 }
 

@@ -340,7 +340,9 @@ TEST(Calculate, SummaryRecordFollowsTheMaterial) {
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.enablePreview);
     EXPECT_EQ(r.summary.has_value(), record.has_value()) << material;
-    if (record) EXPECT_EQ(r.summary->recordText, *record);
+    if (record) {
+      EXPECT_EQ(r.summary->recordText, *record);
+    }
   }
 }
 
