@@ -141,20 +141,28 @@ QString shortest(double value, int sig) {
 
 }  // namespace
 
+// The text as a number is read: blanks (spaces, tabs, line feeds) anywhere
+// are ignored, so " 1 250.5" reads as 1250.5.
+static QString WithoutBlanks(QStringView text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text)
+    if (!isBlank(c) && c != u'\n') out += c;
+  return out;
+}
+
 double Val(QStringView text) {
-  int i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
+  const QString t = WithoutBlanks(text);
   double v = 0;
-  if (scanNumber(text, i, &v) == 0) return 0;
+  if (scanNumber(t, 0, &v) == 0) return 0;
   return v;
 }
 
 bool OutOfRange(QStringView text) {
-  int i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
+  const QString t = WithoutBlanks(text);
   double v = 0;
   bool overflow = false;
-  return scanNumber(text, i, &v, &overflow) > 0 && overflow;
+  return scanNumber(t, 0, &v, &overflow) > 0 && overflow;
 }
 
 bool IsNumeric(QStringView text) {

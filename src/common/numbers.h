@@ -9,8 +9,9 @@
 
 namespace num {
 
-// Value of the text's leading number: leading blanks skipped, "." as the
-// decimal point, optional sign and exponent. No leading number -> 0.
+// Value of the text's leading number: blanks anywhere ignored ("1 2" is 12),
+// "." as the decimal point, optional sign and exponent; reading stops at the
+// first other character. No leading number -> 0.
 double Val(QStringView text);
 
 // True when the text's leading number is too large for a double ("1e400").

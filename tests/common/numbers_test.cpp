@@ -12,6 +12,8 @@ TEST(Val, TakesTheLeadingNumber) {
       {"12.5abc", 12.5}, {"-3.25", -3.25}, {"+4", 4},   {".5", 0.5},    {"1e3", 1000},
       {"1e", 1},      {"2.5E-1x", 0.25}, {"7/8", 7},    {"-", 0},       {".", 0},
       {"1,5", 1},     {"  -.75", -0.75},
+      // Blanks are ignored wherever they stand, as the runtime's Val does.
+      {"1 250.5", 1250.5}, {" - 3", -3}, {"1\t2", 12}, {"2 . 5 e 1", 25},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
