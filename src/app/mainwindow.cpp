@@ -380,7 +380,8 @@ void mdiBack::mnuExit_Click() { close(); }
 
 void mdiBack::showProjectDialog() {
   if (!m_projectDialog) {
-    m_projectDialog = new frmProject(this);
+    m_projectDialog = new frmProject(m_workspace);
+    connect(m_projectDialog, &frmProject::projectAccepted, this, &mdiBack::SetProjectOpen);
     QMdiSubWindow* sub = m_workspace->addSubWindow(m_projectDialog, Qt::FramelessWindowHint);
     sub->setObjectName(QStringLiteral("frmProjectFrame"));
     sub->setAttribute(Qt::WA_DeleteOnClose);

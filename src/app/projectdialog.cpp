@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "app/mainwindow.h"
 #include "store/projectdb.h"
 #include "shell/testwindows.h"
 #include "common/colors.h"
@@ -30,7 +29,7 @@ constexpr int kBoxLeftTw = 1200, kBoxHeightTw = 315;
 constexpr int kOkLeftTw = 7320, kOkTopTw = 2280, kOkWidthTw = 1455, kOkHeightTw = 495;
 }  // namespace
 
-frmProject::frmProject(mdiBack* main) : m_main(main) {
+frmProject::frmProject(QMdiArea* workspace) : m_workspace(workspace) {
   setObjectName(QStringLiteral("frmProject"));
   setWindowTitle(QStringLiteral("General Data"));
   setFixedSize(twips::ToPx(kWidthTw), twips::ToPx(kHeightTw));
@@ -121,8 +120,8 @@ QPoint frmProject::placement() const {
   int screenWidth = twips::ToPx(kWidthTw) * 2;
   if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
     screenWidth = s->geometry().width();
-  if (m_main && m_main->workspace()->viewport()->width() > 0)
-    screenWidth = qMin(screenWidth, m_main->workspace()->viewport()->width());
+  if (m_workspace && m_workspace->viewport()->width() > 0)
+    screenWidth = qMin(screenWidth, m_workspace->viewport()->width());
   return QPoint(qMax(0, (screenWidth - width()) / 2), height() / 2);
 }
 
@@ -169,7 +168,7 @@ bool frmProject::accept() {
     return false;
   }
 
-  if (m_main) m_main->SetProjectOpen();
+  emit projectAccepted();
   testwindows::Close(QStringLiteral("frmCBR"));
   // Closed and destroyed once this click has been handled.
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {

@@ -8,23 +8,28 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QPushButton;
-class mdiBack;
 
 class frmProject : public QFrame {
   Q_OBJECT
  public:
-  explicit frmProject(mdiBack* main);
+  // `workspace`: the main window's workspace the dialog is centred in.
+  explicit frmProject(QMdiArea* workspace);
 
   // Where the dialog sits in the workspace, in pixels.
   QPoint placement() const;
   void focusFirstBox();
 
   // "Accept": writes the four boxes into the current project's header. On
-  // success the project becomes open in the main window, the CBR window
-  // closes and the dialog closes. A refusal leaves the dialog open with its
-  // texts. Returns whether the header was written.
+  // success the dialog says so (projectAccepted: the main window shows the
+  // project as open), the CBR window closes and the dialog closes. A refusal
+  // leaves the dialog open with its texts. Returns whether the header was
+  // written.
   bool accept();
+
+ signals:
+  void projectAccepted();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,7 +39,7 @@ class frmProject : public QFrame {
                     int widthTw, uint32_t backColor);
   int columnSize(const char* column, int fallback) const;
 
-  mdiBack* m_main;
+  QMdiArea* m_workspace;
   QFrame* Frame1 = nullptr;
   QLineEdit* txtID = nullptr;
   QLineEdit* txtClient = nullptr;
