@@ -13,13 +13,13 @@ using cbrtest::Grids;
 
 namespace {
 
-// Mould 1 of the worked example: water content 20.00, dry density 1.69.
+// One mould: water content 20.00, dry density 1.69.
 void WorkedMould(Grids& g, int c) {
   g.can(c, "A1", "150", "130", "30");
   g.specimen(c, "56/5", "15.2", "11.7", "7500", "3200");
 }
 
-TEST(CbrCalculate, WorkedExampleOfOneMould) {
+TEST(CbrCalculate, OneMouldGivesWaterContentDensityAndStress) {
   Grids g;
   WorkedMould(g, 1);
   const CalcResult res = Calculate(g.calc(), "10", Soaking::Soaked);

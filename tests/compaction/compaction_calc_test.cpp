@@ -36,7 +36,7 @@ struct Grids {
   }
 };
 
-TEST(Calculate, WorkedExample) {
+TEST(Calculate, OneSampleGivesWaterContentAndDensities) {
   Grids g;
   g.water(1, "145.20", "132.70", "32.70");
   g.mould(1, "5800", "4000");

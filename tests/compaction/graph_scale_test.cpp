@@ -20,7 +20,7 @@ std::vector<CurvePoint> GraphExample() {
   return Points({{12.3, 1.70}, {14.6, 1.78}, {16.9, 1.85}, {18.4, 1.80}, {19.8, 1.72}});
 }
 
-TEST(GraphScale, WorkedExample) {
+TEST(GraphScale, DensityStepsAndOriginFollowThePoints) {
   const GraphScaleResult res = ComputeGraphScale(GraphExample());
   ASSERT_TRUE(res.ok);
   const GraphScale& g = res.scale;

@@ -15,13 +15,13 @@ std::vector<CurvePoint> Points(std::initializer_list<std::pair<const char*, cons
   return out;
 }
 
-// The five points of the worked example.
+// Five points around a clear maximum near 14 %.
 std::vector<CurvePoint> FivePoints() {
   return Points({{"10.3", "1.72"}, {"12.1", "1.80"}, {"14.2", "1.84"}, {"16.4", "1.81"},
                  {"18.6", "1.74"}});
 }
 
-TEST(Spline, SecondDerivativesOfTheWorkedExample) {
+TEST(Spline, SecondDerivativesOfFivePointsWithNaturalEnds) {
   SplineTables t;
   const auto pts = FivePoints();
   ASSERT_FALSE(SplineCoefficients(pts, t.MSH2).has_value());
@@ -36,7 +36,7 @@ TEST(Spline, SecondDerivativesOfTheWorkedExample) {
   EXPECT_EQ(t.MSH2.text(4, 2), "2.2000000");
 }
 
-TEST(Spline, WorkedExampleWalksIntervalByInterval) {
+TEST(Spline, WalksEachIntervalInSteps) {
   SplineTables t;
   const CurveResult r = ComputeCurve(FivePoints(), t);
   ASSERT_TRUE(r.ok);
@@ -60,7 +60,7 @@ TEST(Spline, WorkedExampleWalksIntervalByInterval) {
   EXPECT_DOUBLE_EQ(r.secondDerivatives[1], -0.0149387);
 }
 
-TEST(Spline, WorkedExampleMaximum) {
+TEST(Spline, MaximumOfTheWalkedCurveGivesOmcAndMdd) {
   const CurveResult r = ComputeCurve(FivePoints());
   ASSERT_TRUE(r.ok);
   EXPECT_DOUBLE_EQ(r.omc, 14.31);

@@ -63,7 +63,7 @@ void DrawGraphs(CompactionSnapshot& snap) {
   snap.picGraph = plot.image();
 }
 
-// The worked example: sample 1 complete, sample 2 entered but not computed
+// Sample 1 complete, sample 2 entered but not computed
 // (Calculate left blanks), samples 3 to 6 empty.
 CompactionSnapshot Fixture() {
   CompactionSnapshot snap;
