@@ -493,6 +493,11 @@ void TestWindow::addHoverButton(QPushButton* button) {
   button->installEventFilter(this);
 }
 
+void TestWindow::removeHoverButton(QPushButton* button) {
+  hoverButtons_.removeAll(button);
+  if (button) SetButtonBack(button, kButtonBack);
+}
+
 void TestWindow::resetButtonColors() {
   for (QPushButton* b : {cmdCal, cmdView}) SetButtonBack(b, kButtonBack);
 }

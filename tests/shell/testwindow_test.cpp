@@ -210,6 +210,19 @@ TEST(Shell, ADisabledPreviewButtonTakesNoHoverColour) {
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0xC0E0FFu);
 }
 
+TEST(Shell, AButtonWithoutHoverColourKeepsItsPlainColour) {
+  ShownShell w(new TestWindow);
+  w->cmdView->setEnabled(true);
+  w->removeHoverButton(w->cmdCal);
+  for (QPushButton* b : {w->cmdCal, w->cmdView}) {
+    QTest::mouseMove(w.w, QPoint(twips::ToPx(10500), twips::ToPx(5800)));
+    QTest::mouseMove(b, b->rect().center());
+    Settle();
+  }
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0xC0E0FFu);
+}
+
 TEST(Shell, ToolbarSavesAndCloses) {
   testsupport::DialogScript dialogs;
   ShownShell w(new TestWindow);
