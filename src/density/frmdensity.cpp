@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "common/colors.h"
@@ -184,11 +185,21 @@ CaptionFrame* frmDensity::buildGrid(QWidget* page, GridId id) {
 
 void frmDensity::shapeGrids() {
   for (GridId id : density::kAllGrids) {
-    GridModel* m = grid(id)->model();
+    GridWidget* g = grid(id);
+    GridModel* m = g->model();
     density::ShapeGrid(*m, id);
     // Equal neighbours show as one cell: the captions, and the averages
     // that Calculate writes into every column.
     for (int r : density::Spec(id).mergeRows) m->setMergeRow(r, true);
+    // The calibration grids are wider than their box (determinations 4 to 6
+    // lie beyond it): their rows share the height above the scroll bar, so
+    // the average and the sand density stay in view.
+    const density::GridSpec& s = density::Spec(id);
+    if (s.captionWidthTw + density::kDataCols * s.dataWidthTw > density::kGridWidthTw) {
+      const int barPx = g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth();
+      const int rowTw = int((s.heightTw - twips::FromPx(barPx)) / s.rows);
+      for (int r = 0; r < s.rows; ++r) m->setRowHeight(r, rowTw);
+    }
   }
 }
 

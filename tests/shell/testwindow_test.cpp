@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -314,6 +315,12 @@ TEST(Shell, MouseOverTheTabSurfaceIsReported) {
   QTest::mouseMove(page, QPoint(page->width() - 3, 3));
   Settle();
   EXPECT_FALSE(demo->txtData->isVisible());
+  // Pointing at a page caption counts as well.
+  surface.clear();
+  QTabBar* bar = w->SSTData->tabBar();
+  QTest::mouseMove(bar, bar->tabRect(0).center());
+  Settle();
+  EXPECT_GE(surface.count(), 1);
 }
 
 TEST(Shell, Screenshot) {
