@@ -1,16 +1,25 @@
-// Field density: Calculate on six full test holes and two calibrations, the
-// report page drawn on the A4 preview surface (frame, header block and
-// body), and the printed document (cover page and report page) to a PDF.
-// Targets: median under 10 ms, 50 ms and 200 ms.
+// Field density: Calculate on six full test holes and two calibrations (the
+// arithmetic, and the window's button with its summary entry), the window
+// loaded from a project file, the report page drawn on the A4 preview
+// surface (frame, header block and body), and the printed document (cover
+// page and report page) to a PDF.
+// Targets: median under 10 ms (Calculate, window load), 50 ms (page) and
+// 200 ms (PDF).
 //
 //   build/bin/soillab_bench --benchmark_filter=Density
 #include <benchmark/benchmark.h>
 
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "common/catalogue.h"
+#include "common/state.h"
 #include "density/density_calc.h"
 #include "density/density_grids.h"
 #include "density/density_report.h"
+#include "density/frmdensity.h"
+#include "platform/grid/gridwidget.h"
+#include "store/projectdb.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
@@ -79,6 +88,41 @@ density::DensityReportData ReportData() {
   return d;
 }
 
+// Six test holes typed into a window's grids.
+void FillWindow(frmDensity& w) {
+  const Window src;
+  const std::pair<const GridModel*, GridWidget*> grids[] = {
+      {&src.wsand, w.MSHWsand}, {&src.dsand, w.MSHDsand},   {&src.wsoil, w.MSHWsoil},
+      {&src.volume, w.MSHVolume}, {&src.water, w.MSHWater}, {&src.summary, w.MSHSummary}};
+  for (const auto& [from, to] : grids)
+    for (int r = 1; r < from->rows(); ++r)
+      for (int c = 1; c < from->cols(); ++c) to->model()->setText(r, c, from->text(r, c));
+}
+
+// A project file whose soil density test holds six holes saved against the
+// standard compaction test, which has its maximum dry density.
+struct Project {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
+  Project() {
+    QString error;
+    projectdb::CreateProjectFile(path, &error);
+    gCurrentFile = path;
+    {
+      db::Connection conn;
+      conn.open(path, &error);
+      for (int r = 1; r <= 6; ++r)
+        projectdb::UpdateRecord(conn, QStringLiteral("STDSOIL"), r,
+                                {{QStringLiteral("std_mdd"), QStringLiteral("1.75")}}, &error);
+    }
+    frmDensity w;
+    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
+    FillWindow(w);
+    w.optStd->setChecked(true);
+    w.save();
+  }
+};
+
 void BM_DensityCalculateSixHoles(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
@@ -87,6 +131,44 @@ void BM_DensityCalculateSixHoles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DensityCalculateSixHoles)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The button as the technician presses it: every computed cell, and the
+// average written into the summary record of the project file.
+void BM_DensityCalculateButtonWithSummary(benchmark::State& state) {
+  Project project;
+  frmDensity w;
+  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
+  FillWindow(w);
+  for (auto _ : state) benchmark::DoNotOptimize(w.cmdCal_Click());
+}
+BENCHMARK(BM_DensityCalculateButtonWithSummary)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Loading the window: HEAD, the six records, the stored compaction choice
+// reading the compaction test's table, the stored maximum dry densities.
+void BM_DensityLoadWindowFromProject(benchmark::State& state) {
+  Project project;
+  frmDensity w;
+  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
+  QString error;
+  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+}
+BENCHMARK(BM_DensityLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// A fresh window (its own set-up: six grids, editors, person lists) filled
+// from the project file, as each toolbar choice does.
+void BM_DensityOpenAndLoadWindow(benchmark::State& state) {
+  Project project;
+  QString error;
+  for (auto _ : state) {
+    frmDensity w;
+    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
+    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  }
+}
+BENCHMARK(BM_DensityOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 void BM_DensityPreviewPage(benchmark::State& state) {

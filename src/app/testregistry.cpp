@@ -2,6 +2,8 @@
 
 #include "compaction/frmcompaction.h"
 #include "compaction_report/compaction_page.h"
+#include "density/density_report.h"
+#include "density/frmdensity.h"
 #include "report/report_body.h"
 #include "shell/testselection.h"
 
@@ -20,4 +22,5 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+  Register<frmDensity, density::DensityReportBody, density::DensityReportData>("DenSoil");
 }

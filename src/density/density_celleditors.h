@@ -10,10 +10,13 @@
 
 namespace density {
 
-// Options of the grid's editor: its keyboard band, its press band, Enter
-// storing the trimmed text as typed, the arrow keys (none on the summary
-// grid), the editor following the current cell, nothing done on a loss of
-// focus.
+// Options of the grid's editor: its keyboard band (Enter and the arrows move
+// only inside it; Enter from a cell outside it stays), its press band (the
+// top rows, in any column), Enter storing the trimmed text as typed, the
+// arrow keys (none on the summary grid), a press selecting the cell's text
+// on the two calibration grids only, the editor following the current
+// cell, nothing done on a loss of focus. The partner grid's editor and the
+// editors Escape hides are the window's to hide.
 CellEditor::Options EditorOptions(GridId grid);
 
 }  // namespace density

@@ -326,4 +326,11 @@ void DrawDensityBody(Surface& s, const DensityReportData& d, const QString& appr
                              DensitySignatureLayout(target));
 }
 
+DensityReportBody::DensityReportBody(std::shared_ptr<const DensityReportData> data)
+    : ReportBody(data), data_(std::move(data)) {}
+
+void DensityReportBody::drawPage(int page, Surface& s, const report::PageContext& context) const {
+  if (page == 1) DrawDensityBody(s, *data_, context.approver, context.target);
+}
+
 }  // namespace density

@@ -14,6 +14,7 @@
 
 #include "platform/surface/surface.h"
 #include "report/page_target.h"
+#include "report/report_body.h"
 #include "report/signature.h"
 #include "report/snapshot.h"
 
@@ -22,9 +23,8 @@ class GridModel;
 namespace density {
 
 // What the page is drawn from: a copy of the window's values taken when the
-// preview opens.
-struct DensityReportData {
-  report::HeaderSnapshot header;  // header block, "Position", tester and checker
+// preview opens. The header carries "Position", the tester and the checker.
+struct DensityReportData : report::ReportData {
   report::GridTexts MSHWsand;     // 5 x 7
   report::GridTexts MSHDsand;     // 8 x 7
   report::GridTexts MSHWsoil;     // 4 x 7
@@ -56,5 +56,15 @@ report::SignatureLayout DensitySignatureLayout(report::PageTarget target);
 // block's size.
 void DrawDensityBody(surface::Surface& s, const DensityReportData& d, const QString& approver,
                      report::PageTarget target);
+
+// The field density report: one portrait page.
+class DensityReportBody : public report::ReportBody {
+ public:
+  explicit DensityReportBody(std::shared_ptr<const DensityReportData> data);
+  void drawPage(int page, surface::Surface& s, const report::PageContext& context) const override;
+
+ private:
+  std::shared_ptr<const DensityReportData> data_;
+};
 
 }  // namespace density

@@ -288,6 +288,9 @@ void TestWindow::buildShell() {
   SSTData->tabBar()->setFont(FormFont(8.25, true));
   SSTData->setMouseTracking(true);
   SSTData->installEventFilter(this);
+  // The page captions are the tab control's own surface too.
+  SSTData->tabBar()->setMouseTracking(true);
+  SSTData->tabBar()->installEventFilter(this);
   PlaceTw(SSTData, 120, 2400, 9735, 5415);
   connect(SSTData, &QTabWidget::currentChanged, this, [this](int) {
     if (auto* page = SSTData->currentWidget()) relayoutPage(page);
@@ -493,6 +496,11 @@ void TestWindow::addHoverButton(QPushButton* button) {
   button->installEventFilter(this);
 }
 
+void TestWindow::removeHoverButton(QPushButton* button) {
+  hoverButtons_.removeAll(button);
+  if (button) SetButtonBack(button, kButtonBack);
+}
+
 void TestWindow::resetButtonColors() {
   for (QPushButton* b : {cmdCal, cmdView}) SetButtonBack(b, kButtonBack);
 }
@@ -554,9 +562,11 @@ bool TestWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(event);
       auto* w = qobject_cast<QWidget*>(watched);
-      if (w == SSTData || pages_.contains(w)) {
+      const bool strip = w && SSTData && w == SSTData->tabBar();
+      if (w == SSTData || strip || pages_.contains(w)) {
         // Only the surface itself, not a control on a page.
-        if (!w->childAt(me->position().toPoint()) || w == SSTData) emit tabSurfaceMouseMove();
+        if (!w->childAt(me->position().toPoint()) || w == SSTData || strip)
+          emit tabSurfaceMouseMove();
       }
       break;
     }

@@ -195,6 +195,9 @@ class TestWindow : public QWidget {
   void addSelectAllOnClick(QLineEdit* box);
   // A button that takes the hover colour under the mouse (cmdCal, cmdView).
   void addHoverButton(QPushButton* button);
+  // The button keeps its plain colour under the mouse (a window whose
+  // action buttons have no hover colour).
+  void removeHoverButton(QPushButton* button);
   // Back colour of an action button (&HBBGGRR).
   static void SetButtonBack(QPushButton* button, uint32_t bgr);
   static uint32_t ButtonBack(const QPushButton* button);

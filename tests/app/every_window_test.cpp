@@ -19,10 +19,34 @@
 namespace shelltest {
 namespace {
 
-// The toolbar entries of the tests that have a window.
-const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+// The toolbar entries of the tests that have a window, with what their
+// windows and reports do differently from the rest.
+struct Entry {
+  const char* key;
+  // A stored column that holds a choice among fixed texts (an option
+  // button), not a typed text: it cannot be given an over-long value.
+  const char* choiceColumn = nullptr;
+  // A text the report words differently on paper than on the preview page.
+  const char* previewWording = nullptr;
+  const char* paperWording = nullptr;
+  // The report sets some texts in another size or weight on paper; those
+  // texts then stand in other places.
+  bool paperFontsDiffer = false;
+};
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.key; }
 
-class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const char*> {
+const Entry kEntries[] = {
+    {"mnuStd1"},
+    {"mnuStd2"},
+    {"mnuMod1"},
+    {"mnuMod2"},
+    {"mnuDen1", "den_comp", "Maximum Dry Density in Lab,(g/cm^3)", "Max. Dry Density in Lab,(g/cm^3)",
+     true},
+    {"mnuDen2", "den_comp", "Maximum Dry Density in Lab,(g/cm^3)", "Max. Dry Density in Lab,(g/cm^3)",
+     true},
+};
+
+class EveryWindow : public ShellTest, public ::testing::WithParamInterface<Entry> {
  protected:
   void SetUp() override {
     openMain();
@@ -31,8 +55,8 @@ class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const
     ASSERT_TRUE(dialogs.messages.empty());
   }
   TestWindow* choose() {
-    TestWindow* w = shell::SelectTestEntry(QString::fromLatin1(GetParam()));
-    EXPECT_NE(w, nullptr) << GetParam();
+    TestWindow* w = shell::SelectTestEntry(QString::fromLatin1(GetParam().key));
+    EXPECT_NE(w, nullptr) << GetParam().key;
     return w;
   }
   // A text for one column and record that fits the column and names both,
@@ -119,6 +143,9 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
     const projectdb::Column* c = projectdb::FindColumn(*def, field.column);
     ASSERT_NE(c, nullptr) << field.column.toStdString();
     SCOPED_TRACE(field.column.toStdString());
+    if (GetParam().choiceColumn &&
+        c->name.compare(QLatin1String(GetParam().choiceColumn), Qt::CaseInsensitive) == 0)
+      continue;
     // This column's value made too long in the last record the window writes
     // and in record 1 (where a value shared by every record is read from).
     QVector<QStringList> rows;
@@ -191,10 +218,22 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
     const auto b = BodyCalls(printed, paperFrame);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_GT(a.size(), 10u);
+    const Entry& e = GetParam();
     for (size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
-      EXPECT_EQ(a[i].text, b[i].text) << i;
-      EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      if (e.previewWording && a[i].text == QString::fromUtf8(e.previewWording)) {
+        EXPECT_EQ(b[i].text, QString::fromUtf8(e.paperWording)) << i;
+      } else {
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+      }
+      const bool sameFont =
+          a[i].font.size == b[i].font.size && a[i].font.bold == b[i].font.bold;
+      if (!e.paperFontsDiffer) {
+        EXPECT_TRUE(sameFont) << i << " " << a[i].text.toStdString();
+      }
+      if (sameFont && a[i].text == b[i].text) {
+        EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      }
     }
   }
 }
@@ -205,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, EveryWindow, ::testing::ValuesIn(kEntries));
 TEST(EveryWindowList, CoversEveryRegisteredWindow) {
   RegisterTests();
   QStringList listed;
-  for (const char* e : kEntries) listed << QString::fromLatin1(e);
+  for (const Entry& e : kEntries) listed << QString::fromLatin1(e.key);
   for (const catalogue::TestEntry& e : catalogue::Entries())
     EXPECT_EQ(shell::HasTestWindow(e.code), listed.contains(e.key)) << e.key.toStdString();
 }

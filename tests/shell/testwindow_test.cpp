@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -210,6 +211,19 @@ TEST(Shell, ADisabledPreviewButtonTakesNoHoverColour) {
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0xC0E0FFu);
 }
 
+TEST(Shell, AButtonWithoutHoverColourKeepsItsPlainColour) {
+  ShownShell w(new TestWindow);
+  w->cmdView->setEnabled(true);
+  w->removeHoverButton(w->cmdCal);
+  for (QPushButton* b : {w->cmdCal, w->cmdView}) {
+    QTest::mouseMove(w.w, QPoint(twips::ToPx(10500), twips::ToPx(5800)));
+    QTest::mouseMove(b, b->rect().center());
+    Settle();
+  }
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0xC0E0FFu);
+}
+
 TEST(Shell, ToolbarSavesAndCloses) {
   testsupport::DialogScript dialogs;
   ShownShell w(new TestWindow);
@@ -301,6 +315,12 @@ TEST(Shell, MouseOverTheTabSurfaceIsReported) {
   QTest::mouseMove(page, QPoint(page->width() - 3, 3));
   Settle();
   EXPECT_FALSE(demo->txtData->isVisible());
+  // Pointing at a page caption counts as well.
+  surface.clear();
+  QTabBar* bar = w->SSTData->tabBar();
+  QTest::mouseMove(bar, bar->tabRect(0).center());
+  Settle();
+  EXPECT_GE(surface.count(), 1);
 }
 
 TEST(Shell, Screenshot) {
