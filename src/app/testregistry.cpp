@@ -1,5 +1,7 @@
 #include "app/testregistry.h"
 
+#include "atterberg/atterberg_report.h"
+#include "atterberg/frmatterberg.h"
 #include "compaction/frmcompaction.h"
 #include "compaction_report/compaction_page.h"
 #include "report/report_body.h"
@@ -20,4 +22,5 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+  Register<frmAtterberg, atterberg::AtterbergReportBody, atterberg::AtterbergReportData>("AttSoil");
 }

@@ -20,7 +20,18 @@ namespace shelltest {
 namespace {
 
 // The toolbar entries of the tests that have a window.
-const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2", "mnuAtt1", "mnuAtt2"};
+
+// Entries whose report body stands at another height on paper than on the
+// preview sheet (its top and its signature block): their calls must agree in
+// everything but the vertical place.
+const char* const kPlacedLowerOnPreview[] = {"mnuAtt1", "mnuAtt2"};
+
+bool PlacedLowerOnPreview(const char* entry) {
+  for (const char* e : kPlacedLowerOnPreview)
+    if (QLatin1String(e) == QLatin1String(entry)) return true;
+  return false;
+}
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -154,7 +165,8 @@ std::vector<surface::DrawRecord> BodyCalls(const std::vector<surface::DrawRecord
 }
 
 // The report of the window's values makes the same drawing calls on the
-// preview sheet and in the print run, page by page, apart from the graphs.
+// preview sheet and in the print run, page by page, apart from the graphs
+// (and, for a body placed lower on the preview, their heights on the page).
 TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
   TestWindow* w = choose();
   ASSERT_NE(w, nullptr);
@@ -191,10 +203,18 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
     const auto b = BodyCalls(printed, paperFrame);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_GT(a.size(), 10u);
+    const bool lower = PlacedLowerOnPreview(GetParam());
     for (size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
       EXPECT_EQ(a[i].text, b[i].text) << i;
-      EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      if (!lower) {
+        EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+        continue;
+      }
+      EXPECT_EQ(a[i].bounds.x(), b[i].bounds.x()) << i << " " << a[i].text.toStdString();
+      EXPECT_EQ(a[i].bounds.width(), b[i].bounds.width()) << i << " " << a[i].text.toStdString();
+      EXPECT_EQ(a[i].bounds.height(), b[i].bounds.height()) << i << " " << a[i].text.toStdString();
+      EXPECT_GT(a[i].bounds.y(), b[i].bounds.y()) << i << " " << a[i].text.toStdString();
     }
   }
 }
