@@ -218,6 +218,7 @@ TEST_F(AtterbergWindowUi, TypeCalculatePlotPreviewSaveCloseAndReopen) {
   EXPECT_EQ(values->header.client, "O'Brien Roads");
   EXPECT_TRUE(values->graph.plotted);
   if (const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS"); !dir.isEmpty()) {
+    preview->grab().save(QDir(dir).filePath(QStringLiteral("atterberg_preview.png")));
     surface::PrinterSurface paper(QDir(dir).filePath(QStringLiteral("atterberg_report.pdf")));
     QString error;
     EXPECT_TRUE(report::PrintReport(paper, *preview->body(), &error)) << error.toStdString();
@@ -348,6 +349,19 @@ TEST_F(AtterbergWindowUi, EditorsCoverTheirCellsAndHideOffTheGrids) {
   ASSERT_TRUE(w->txtData1->isVisible());
   press(w->MSHPL, 5, 1);
   EXPECT_FALSE(w->txtData1->isVisible());
+}
+
+// This window's action buttons have no hover colour: they keep their own
+// under the mouse.
+TEST_F(AtterbergWindowUi, ActionButtonsKeepTheirColourUnderTheMouse) {
+  openMain();
+  openProject(makeProject("TALU_Bridge.mdb"));
+  frmAtterberg* w = choose("mnuAtt1");
+  ASSERT_NE(w, nullptr);
+  QTest::mouseMove(w->cmdCal, w->cmdCal->rect().center());
+  Settle();
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+  EXPECT_NE(w->cmdCal->cursor().shape(), Qt::BitmapCursor);
 }
 
 }  // namespace
