@@ -1,13 +1,23 @@
 // Atterberg limits: Calculate on five cup and five thread trials, Plot Graph
 // (fit, limits, indices), the flow curve drawn on the window's two picture
 // boxes, the report page on the preview surface, and the printed document
-// (cover page and report page) to a PDF. Targets: medians under 10 ms for
-// Calculate, Plot Graph and the graph, 50 ms for the page, 200 ms for the PDF.
+// (cover page and report page) to a PDF; and the window itself: loaded from a
+// project file, its Calculate and its Plot Graph button (graph, result boxes
+// and the summary record written to the file). Targets: medians under 10 ms
+// for Calculate, Plot Graph, the graph and the window's load, 50 ms for the
+// page, 200 ms for the PDF.
 //
 //   build/bin/soillab_bench --benchmark_filter=Atterberg
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include "atterberg/frmatterberg.h"
+#include "common/catalogue.h"
+#include "common/state.h"
+#include "platform/grid/gridwidget.h"
+#include "report/report_pages.h"
+#include "store/projectdb.h"
 
 #include "atterberg/atterberg_calc.h"
 #include "atterberg/atterberg_graph.h"
@@ -132,6 +142,93 @@ void BM_AtterbergPrintToPdf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AtterbergPrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The cover page and the report page as Print writes them, through the
+// report body the program registers.
+void BM_AtterbergCoverAndReportToPdf(benchmark::State& state) {
+  auto d = std::make_shared<AtterbergReportData>(ReportData());
+  d->testCode = QStringLiteral("AttSoil");
+  d->material = QStringLiteral("Soil");
+  const AtterbergReportBody body(d);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("atterberg.pdf"));
+  QString error;
+  for (auto _ : state) {
+    surface::PrinterSurface paper(pdf);
+    if (!report::PrintReport(paper, body, &error)) state.SkipWithError("PDF not written");
+  }
+}
+BENCHMARK(BM_AtterbergCoverAndReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The readings of Trials typed into the window.
+void FillWindow(frmAtterberg& w) {
+  const Trials t;
+  for (int r = 1; r < t.ll.rows(); ++r)
+    for (int c = 1; c <= kTrials; ++c) w.MSHLL->setText(r, c, t.ll.text(r, c));
+  for (int r = 1; r < t.pl.rows(); ++r)
+    for (int c = 1; c <= kTrials; ++c) w.MSHPL->setText(r, c, t.pl.text(r, c));
+}
+
+// A project file whose Atterberg table holds five trials of each kind.
+struct Project {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
+  Project() {
+    QString error;
+    projectdb::CreateProjectFile(path, &error);
+    gCurrentFile = path;
+    frmAtterberg w;
+    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
+    FillWindow(w);
+    w.save();
+  }
+};
+
+void BM_AtterbergWindowCalculate(benchmark::State& state) {
+  frmAtterberg w;
+  FillWindow(w);
+  for (auto _ : state) benchmark::DoNotOptimize(w.cmdCal_Click());
+}
+BENCHMARK(BM_AtterbergWindowCalculate)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Plot Graph as the technician presses it: fit, both picture boxes, the
+// result boxes and the summary record written to the project file.
+void BM_AtterbergPlotButtonWithSummary(benchmark::State& state) {
+  Project project;
+  frmAtterberg w;
+  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
+  FillWindow(w);
+  w.cmdCal_Click();
+  for (auto _ : state) benchmark::DoNotOptimize(w.cmdPlot_Click());
+}
+BENCHMARK(BM_AtterbergPlotButtonWithSummary)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_AtterbergLoadWindowFromProject(benchmark::State& state) {
+  Project project;
+  frmAtterberg w;
+  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
+  QString error;
+  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+}
+BENCHMARK(BM_AtterbergLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// A fresh window (its own load: grids, empty graph, person lists) filled
+// from the project file, as each toolbar choice does.
+void BM_AtterbergOpenAndLoadWindow(benchmark::State& state) {
+  Project project;
+  QString error;
+  for (auto _ : state) {
+    frmAtterberg w;
+    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
+    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  }
+}
+BENCHMARK(BM_AtterbergOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/testregistry.h"
 
+#include "atterberg/atterberg_report.h"
+#include "atterberg/frmatterberg.h"
 #include "compaction/frmcompaction.h"
 #include "compaction_report/compaction_page.h"
 #include "density/density_report.h"
@@ -23,4 +25,5 @@ void RegisterTests() {
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
   Register<frmDensity, density::DensityReportBody, density::DensityReportData>("DenSoil");
+  Register<frmAtterberg, atterberg::AtterbergReportBody, atterberg::AtterbergReportData>("AttSoil");
 }

@@ -7,8 +7,9 @@
 namespace atterberg {
 namespace {
 
+template <size_t N>
 void Shape(GridModel& g, int rows, const QStringList& captions, int firstShaded, int lastShaded,
-           int gridWidthTw) {
+           const int (&mergedRows)[N], int gridWidthTw) {
   g.setRows(rows);
   g.setCols(kGridCols);
   g.setFixedRows(1);
@@ -25,6 +26,7 @@ void Shape(GridModel& g, int rows, const QStringList& captions, int firstShaded,
   }
   for (int r = firstShaded; r <= lastShaded; ++r)
     for (int c = 1; c <= kTrials; ++c) g.setBackColor(r, c, vb::kShaded);
+  for (int r : mergedRows) g.setMergeRow(r, true);
   g.setCurrent(1, 1);
 }
 
@@ -62,11 +64,13 @@ int TrialColumnWidth(int gridWidthTw) {
 }
 
 void LayOutLiquidLimitGrid(GridModel& MSHLL, int gridWidthTw) {
-  Shape(MSHLL, kLLRows, LiquidLimitCaptions(), kLLFirstComputed, kLLLastComputed, gridWidthTw);
+  Shape(MSHLL, kLLRows, LiquidLimitCaptions(), kLLFirstComputed, kLLLastComputed, kLLMergedRows,
+        gridWidthTw);
 }
 
 void LayOutPlasticLimitGrid(GridModel& MSHPL, int gridWidthTw) {
-  Shape(MSHPL, kPLRows, PlasticLimitCaptions(), kPLFirstComputed, kPLLastComputed, gridWidthTw);
+  Shape(MSHPL, kPLRows, PlasticLimitCaptions(), kPLFirstComputed, kPLLastComputed, kPLMergedRows,
+        gridWidthTw);
 }
 
 }  // namespace atterberg

@@ -68,10 +68,11 @@ inline constexpr int kPLMergedRows[] = {0, kPLAverage};
 int TrialColumnWidth(int gridWidthTw = kGridWidthTw);
 
 // Gives MSHLL its shape: 8 x 6, one fixed row and column, captions, widths,
-// centred trial columns, rows 5-7 of the trial columns shaded. Texts of the
-// trial cells are kept.
+// centred trial columns, rows 5-7 of the trial columns shaded, row 0
+// merging equal neighbours. Texts of the trial cells are kept.
 void LayOutLiquidLimitGrid(GridModel& MSHLL, int gridWidthTw = kGridWidthTw);
-// Gives MSHPL its shape: 9 x 6, rows 4-8 of the trial columns shaded.
+// Gives MSHPL its shape: 9 x 6, rows 4-8 of the trial columns shaded, rows
+// 0 and 8 merging equal neighbours.
 void LayOutPlasticLimitGrid(GridModel& MSHPL, int gridWidthTw = kGridWidthTw);
 
 }  // namespace atterberg

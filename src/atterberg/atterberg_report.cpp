@@ -258,4 +258,11 @@ void DrawAtterbergBody(Surface& s, const AtterbergReportData& d, const QString& 
   s.setDrawWidth(1);
 }
 
+AtterbergReportBody::AtterbergReportBody(std::shared_ptr<const AtterbergReportData> data)
+    : ReportBody(data), data_(std::move(data)) {}
+
+void AtterbergReportBody::drawPage(int page, Surface& s, const report::PageContext& context) const {
+  if (page == 1) DrawAtterbergBody(s, *data_, context.approver, context.target);
+}
+
 }  // namespace atterberg

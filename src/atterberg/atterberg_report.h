@@ -11,11 +11,13 @@
 
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 #include "atterberg/atterberg_calc.h"
 #include "atterberg/atterberg_results.h"
 #include "platform/surface/surface.h"
 #include "report/page_target.h"
+#include "report/report_body.h"
 #include "report/snapshot.h"
 
 class GridModel;
@@ -23,9 +25,9 @@ class GridModel;
 namespace atterberg {
 
 // What the body is drawn from: a copy of the window's values taken when the
-// preview opens.
-struct AtterbergReportData {
-  report::HeaderSnapshot header;  // tester and checker for the signature block
+// preview opens. The header (tester and checker for the signature block)
+// comes with the common part.
+struct AtterbergReportData : report::ReportData {
   report::GridTexts MSHLL;        // 8 x 6, as the window shows it
   report::GridTexts MSHPL;        // 9 x 6
   AtterbergResults results;       // txtLL, txtPL, txtPI, txtFI
@@ -61,5 +63,15 @@ AtterbergBodyLayout LayoutAtterbergBody(surface::Surface& s, report::PageTarget 
 // "()"). Leaves the report face at 13 points, not bold, DrawWidth 1.
 void DrawAtterbergBody(surface::Surface& s, const AtterbergReportData& d, const QString& approver,
                        report::PageTarget target);
+
+// The Atterberg limits report: one portrait page.
+class AtterbergReportBody : public report::ReportBody {
+ public:
+  explicit AtterbergReportBody(std::shared_ptr<const AtterbergReportData> data);
+  void drawPage(int page, surface::Surface& s, const report::PageContext& context) const override;
+
+ private:
+  std::shared_ptr<const AtterbergReportData> data_;
+};
 
 }  // namespace atterberg

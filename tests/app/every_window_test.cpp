@@ -32,6 +32,10 @@ struct Entry {
   // The report sets some texts in another size or weight on paper; those
   // texts then stand in other places.
   bool paperFontsDiffer = false;
+  // The body stands at another height on paper than on the preview sheet
+  // (its top and its signature block): calls agree in all but their height
+  // on the page, the preview's lying lower.
+  bool placedLowerOnPreview = false;
 };
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.key; }
 
@@ -44,6 +48,8 @@ const Entry kEntries[] = {
      true},
     {"mnuDen2", "den_comp", "Maximum Dry Density in Lab,(g/cm^3)", "Max. Dry Density in Lab,(g/cm^3)",
      true},
+    {"mnuAtt1", nullptr, nullptr, nullptr, false, true},
+    {"mnuAtt2", nullptr, nullptr, nullptr, false, true},
 };
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<Entry> {
@@ -181,7 +187,8 @@ std::vector<surface::DrawRecord> BodyCalls(const std::vector<surface::DrawRecord
 }
 
 // The report of the window's values makes the same drawing calls on the
-// preview sheet and in the print run, page by page, apart from the graphs.
+// preview sheet and in the print run, page by page, apart from the graphs
+// (and, for a body placed lower on the preview, their heights on the page).
 TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
   TestWindow* w = choose();
   ASSERT_NE(w, nullptr);
@@ -231,9 +238,15 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
       if (!e.paperFontsDiffer) {
         EXPECT_TRUE(sameFont) << i << " " << a[i].text.toStdString();
       }
-      if (sameFont && a[i].text == b[i].text) {
+      if (!sameFont || a[i].text != b[i].text) continue;
+      if (!e.placedLowerOnPreview) {
         EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+        continue;
       }
+      EXPECT_EQ(a[i].bounds.x(), b[i].bounds.x()) << i << " " << a[i].text.toStdString();
+      EXPECT_EQ(a[i].bounds.width(), b[i].bounds.width()) << i << " " << a[i].text.toStdString();
+      EXPECT_EQ(a[i].bounds.height(), b[i].bounds.height()) << i << " " << a[i].text.toStdString();
+      EXPECT_GT(a[i].bounds.y(), b[i].bounds.y()) << i << " " << a[i].text.toStdString();
     }
   }
 }

@@ -111,6 +111,7 @@ TEST_F(TestSelectionTest, AnEntryClosesTheOpenTestWindowsThenOpensItsWindow) {
 
 TEST_F(TestSelectionTest, AnEntryWithoutAWindowDoesNothing) {
   openAProject();
+  shell::RegisterTestWindow("AttSoil", {});  // a test that has no window
   QPointer<QWidget> open = openTestWindow("frmDensity");
   trigger("mnuAtt1");
   EXPECT_FALSE(open.isNull());
