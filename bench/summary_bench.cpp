@@ -23,17 +23,20 @@ struct Project {
     projectdb::CreateProjectFile(path, &error);
     db::Connection conn;
     conn.open(path, &error);
-    projectdb::WriteHead(conn, {"Department of Highways", "Route 12 widening", "Km 24+500, Khon Kaen",
-                                "T-0412"}, &error);
-    const char* columns[] = {"sum_LL", "sum_PL", "sum_PI", "sum_swelling", "sum_gravel", "sum_sand",
-                             "sum_finer", "sum_USCS", "sum_AASHTO", "sum_Gs", "sum_omcS", "sum_mddS",
-                             "sum_omcM", "sum_mddM", "sum_CBR", "sum_compaction"};
-    const char* values[] = {"40.04", "17.94", "22.1", "32.03", "10", "80.4", "9.6", "SP-SC",
-                            "A-2-4(0)", "2.64", "14.8", "1.80", "14.0", "1.98", "15.0", " 94.86"};
+    projectdb::WriteHead(
+        conn, {"Department of Highways", "Route 12 widening", "Km 24+500, Khon Kaen", "T-0412"},
+        &error);
+    const char* columns[] = {"sum_LL",     "sum_PL",   "sum_PI",    "sum_swelling",
+                             "sum_gravel", "sum_sand", "sum_finer", "sum_USCS",
+                             "sum_AASHTO", "sum_Gs",   "sum_omcS",  "sum_mddS",
+                             "sum_omcM",   "sum_mddM", "sum_CBR",   "sum_compaction"};
+    const char* values[] = {"40.04",    "17.94", "22.1", "32.03", "10",   "80.4", "9.6",  "SP-SC",
+                            "A-2-4(0)", "2.64",  "14.8", "1.80",  "14.0", "1.98", "15.0", " 94.86"};
     for (int record : {1, 2}) {
       QVector<projectdb::FieldValue> fields;
       for (int i = 0; i < 16; ++i)
-        fields.append(projectdb::FieldValue{QString::fromLatin1(columns[i]), QString::fromLatin1(values[i])});
+        fields.append(
+            projectdb::FieldValue{QString::fromLatin1(columns[i]), QString::fromLatin1(values[i])});
       projectdb::UpdateRecord(conn, "SUMMARY", record, fields, &error);
     }
     projectdb::UpdateRecord(conn, "SIESOIL", 1, {{"sie_pwash", "1"}}, &error);
@@ -49,7 +52,9 @@ void BM_SummaryWindowLoad(benchmark::State& state) {
     if (!w.Form_Load(p.path, &error)) state.SkipWithError("project not read");
   }
 }
-BENCHMARK(BM_SummaryWindowLoad)->Unit(benchmark::kMillisecond)->Repetitions(15)
+BENCHMARK(BM_SummaryWindowLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 void BM_SummaryPagePrintToPdf(benchmark::State& state) {
@@ -64,7 +69,9 @@ void BM_SummaryPagePrintToPdf(benchmark::State& state) {
     if (!summary::PrintSummary(printer, data, &error)) state.SkipWithError("PDF not written");
   }
 }
-BENCHMARK(BM_SummaryPagePrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)
+BENCHMARK(BM_SummaryPagePrintToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -19,14 +19,16 @@
 
 namespace {
 
-constexpr uint32_t kLabelColor = 0x0000C0;     // dark red captions and remark
-constexpr uint32_t kFrameColor = 0x008000;     // the frame's green caption
+constexpr uint32_t kLabelColor = 0x0000C0;  // dark red captions and remark
+constexpr uint32_t kFrameColor = 0x008000;  // the frame's green caption
 constexpr uint32_t kButtonBack = 0xE0E0E0;
 // The system's tooltip background (&H80000018) on the program's fixed palette.
 constexpr uint32_t kBoxBack = 0xE1FFFF;
 constexpr int kLogoPixels = 150;
 
 const QString kErrorTitle = QStringLiteral("Error");
+const QString kNoProject =
+    QStringLiteral("No project file is open. Open a project file or make a new one first.");
 
 // A red caption, as wide as its text needs whatever the installed face's
 // width (the designed width holds it in the original face).
@@ -82,8 +84,8 @@ void frmSummary::build() {
   MakeCaption(this, "lblLocation", QStringLiteral("Location"), 120, 525, 615, 195);
   txtLocation = MakeBox(this, "txtLocation", 1200, 480, 7180, 315);
 
-  Frame1 = TestWindow::MakeFrame(this, QStringLiteral("Overall Testing Results "), kFrameColor,
-                                 120, 960, 6735, 4695);
+  Frame1 = TestWindow::MakeFrame(this, QStringLiteral("Overall Testing Results "), kFrameColor, 120,
+                                 960, 6735, 4695);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setFont(TestWindow::FormFont());
 
@@ -100,8 +102,10 @@ void frmSummary::build() {
 
   cmdPrint = MakeButton(this, "cmdPrint", QStringLiteral("Print"), 4560);
   cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"), 5160);
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { cmdPrint_Click(); }, this); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { cmdClose_Click(); }, this); });
+  connect(cmdPrint, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { cmdPrint_Click(); }, this); });
+  connect(cmdClose, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { cmdClose_Click(); }, this); });
 
   MakeCaption(this, "lblRemark", summary::RemarkText(), 120, 5760, 6195, 195);
 
@@ -116,7 +120,8 @@ void frmSummary::build() {
 
 void frmSummary::centre() {
   // Left = (screen width - width) / 2, Top = (screen height - height) / 3.
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect g = screen->geometry();
   move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 3);
@@ -124,7 +129,7 @@ void frmSummary::centre() {
 
 bool frmSummary::Form_Load(const QString& path, QString* error) {
   if (path.trimmed().isEmpty()) {
-    if (error) *error = QStringLiteral("No project file is open. Open a project file or make a new one first.");
+    if (error) *error = kNoProject;
     return false;
   }
   summary::ProjectSummary s;

@@ -56,10 +56,10 @@ struct GroupTitle {
   double m;
 };
 constexpr GroupTitle kGroupTitles[] = {
-    {"Atterberg Limits", 3.5},         {"Sieve Analysis", 7},
-    {"Soil Classification", 9.5},      {"Specific Gravity", 11},
-    {"Standard Compaction", 12.5},     {"Modified Compaction", 14.5},
-    {"California Bearing Ratio", 16},  {"Field Density by Sand Cone", 17},
+    {"Atterberg Limits", 3.5},        {"Sieve Analysis", 7},
+    {"Soil Classification", 9.5},     {"Specific Gravity", 11},
+    {"Standard Compaction", 12.5},    {"Modified Compaction", 14.5},
+    {"California Bearing Ratio", 16}, {"Field Density by Sand Cone", 17},
 };
 
 // h: the table's row height, the height of "H" in the font now in force.
@@ -81,7 +81,8 @@ double FitFont(Surface& s, const QString& text, double room) {
   double fitted = size * room / width;
   s.setFontSize(fitted);
   // Sizes are rounded to whole twips: step down until it fits.
-  for (int i = 0; i < 20 && fitted > 1 && s.textWidth(text) > room; ++i) s.setFontSize(fitted -= 0.1);
+  for (int i = 0; i < 20 && fitted > 1 && s.textWidth(text) > room; ++i)
+    s.setFontSize(fitted -= 0.1);
   return size;
 }
 
@@ -177,8 +178,7 @@ void Labels(Surface& s, double U) {
   int r = kFirstResultRow;
   for (const ResultRow& row : ResultRows()) {
     s.setFontBold(false);
-    PrintInCell(s, kMarginTw + U, kTableTopTw + r * RowHeight(s), row.printedLabel,
-                U - kCellPadTw);
+    PrintInCell(s, kMarginTw + U, kTableTopTw + r * RowHeight(s), row.printedLabel, U - kCellPadTw);
     s.setFontBold(true);
     ++r;
   }
@@ -217,9 +217,7 @@ void Values(Surface& s, const SummaryPageData& d, double U) {
 
 }  // namespace
 
-QString TitleThai() {
-  return QStringLiteral("โปรแกรมบันทึกผลการทดสอบดินและหินคลุกสำหรับงานทาง");
-}
+QString TitleThai() { return QStringLiteral("โปรแกรมบันทึกผลการทดสอบดินและหินคลุกสำหรับงานทาง"); }
 QString TitleLong() { return QStringLiteral("Terrakinex Soil Laboratory Test Recorder"); }
 QString TitleShort() { return QStringLiteral("Terrakinex 1.0 (2024)"); }
 QString AuthorCredit() { return QStringLiteral("Developed by the Terrakinex Development Team"); }

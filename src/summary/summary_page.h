@@ -23,9 +23,9 @@ namespace summary {
 
 // What the page is drawn from.
 struct SummaryPageData {
-  QString project;         // txtProject, as it stands
-  QString location;        // txtLocation, as it stands
-  surface::Picture logo;   // imgLogo
+  QString project;          // txtProject, as it stands
+  QString location;         // txtLocation, as it stands
+  surface::Picture logo;    // imgLogo
   report::GridTexts cells;  // mshSum, [row][col]; rows 2.. hold the results
 };
 

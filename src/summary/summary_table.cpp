@@ -40,8 +40,10 @@ std::array<ResultRow, kResultRows> MakeRows() {
   const QString printedMdd = QStringLiteral("Maximum Dry Density (MDD)");
   auto s = [](const char* text) { return QString::fromLatin1(text); };
   return {{
-      {s("AttSoil"), 0, atterberg, s("LL (%)"), s("Liquid Limit (LL)"), {}, Mark::None, Unit::Percent},
-      {s("AttSoil"), 1, atterberg, s("PL (%)"), s("Plastic Limit (PL)"), {}, Mark::None, Unit::Percent},
+      {s("AttSoil"), 0, atterberg, s("LL (%)"), s("Liquid Limit (LL)"), {}, Mark::None,
+       Unit::Percent},
+      {s("AttSoil"), 1, atterberg, s("PL (%)"), s("Plastic Limit (PL)"), {}, Mark::None,
+       Unit::Percent},
       {s("AttSoil"), 2, atterberg, s("PI (%)"), s("Plasticity Index (PI)"), {}, Mark::None,
        Unit::Percent},
       // sum_swelling holds the flow index.
@@ -200,7 +202,8 @@ void LayOutSummaryGrid(GridModel& g, int gridWidthTw) {
   g.setColWidth(kGroupCol, kGroupWidthTw);
   g.setColWidth(kPropertyCol, kPropertyWidthTw);
   // The value columns share the rest, so the four fill the grid exactly.
-  const int valueWidth = int(num::CIntRound((gridWidthTw - kGroupWidthTw - kPropertyWidthTw) / 2.0));
+  const int valueWidth =
+      int(num::CIntRound((gridWidthTw - kGroupWidthTw - kPropertyWidthTw) / 2.0));
   g.setColWidth(kSoilCol, valueWidth);
   g.setColWidth(kCrushCol, valueWidth);
   // Equal neighbours join: "Values" across, the headings and each test name down.

@@ -54,12 +54,12 @@ enum class Unit { None, Percent, Density };
 
 // One result row of the table.
 struct ResultRow {
-  QString testCode;   // catalogue code of the test that writes the value
-  int summaryIndex;   // its place in the test's summary columns
-  QString group;      // window, column 0
-  QString property;   // window, column 1
+  QString testCode;      // catalogue code of the test that writes the value
+  int summaryIndex;      // its place in the test's summary columns
+  QString group;         // window, column 0
+  QString property;      // window, column 1
   QString printedLabel;  // the printed page's label of the row
-  QString mask;       // the window's mask ("#0.0"); empty: the text as stored
+  QString mask;          // the window's mask ("#0.0"); empty: the text as stored
   Mark mark;
   Unit unit;
 };

@@ -107,8 +107,11 @@ class OverallResultsTest : public shelltest::ShellTest {
   std::pair<QString, QString> modifiedCompactionOfSoil() {
     GridModel den{7, 7, 0, 1}, data{7, 2, 1, 0};
     compaction::SplineTables tables;
-    const std::pair<const char*, const char*> pts[] = {
-        {"10.50", "1.88"}, {"12.40", "1.95"}, {"14.10", "1.98"}, {"15.90", "1.93"}, {"17.60", "1.86"}};
+    const std::pair<const char*, const char*> pts[] = {{"10.50", "1.88"},
+                                                       {"12.40", "1.95"},
+                                                       {"14.10", "1.98"},
+                                                       {"15.90", "1.93"},
+                                                       {"17.60", "1.86"}};
     int c = 1;
     for (const auto& [w, d] : pts) {
       den.setText(2, c, "4000");
@@ -187,8 +190,10 @@ class OverallResultsTest : public shelltest::ShellTest {
     EXPECT_TRUE(r.ok && r.summary);
     if (!r.summary) return {};
     const sieve::SummaryEntry& e = *r.summary;
-    writeSummary(e.recordText, {{"sum_gravel", e.gravel}, {"sum_sand", e.sand},
-                                {"sum_finer", e.finer}, {"sum_USCS", e.uscs},
+    writeSummary(e.recordText, {{"sum_gravel", e.gravel},
+                                {"sum_sand", e.sand},
+                                {"sum_finer", e.finer},
+                                {"sum_USCS", e.uscs},
                                 {"sum_AASHTO", e.aashto}});
     return e;
   }
@@ -245,7 +250,8 @@ class OverallResultsTest : public shelltest::ShellTest {
     water.setText(2, 1, "135");
     water.setText(3, 1, "35");
     sum.setText(1, 1, "1.75");
-    const density::CalcResult r = density::Calculate({wsand, dsand, wsoil, volume, water, sum}, "Soil");
+    const density::CalcResult r =
+        density::Calculate({wsand, dsand, wsoil, volume, water, sum}, "Soil");
     EXPECT_TRUE(r.ok && r.summary);
     if (!r.summary) return {};
     writeSummary(r.summary->recordText, {{r.summary->column, r.summary->value}});
@@ -297,10 +303,11 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
   openMain();
   openProject(makeProject("TALU_Route12.mdb"));
   QString error;
-  ASSERT_TRUE(projectdb::WriteHead(
-      gCurrentFile, {"Department of Highways", "Route 12 widening, Ban Phai's bypass", "Km 24+500, Khon Kaen",
-                     "T-0412"},
-      &error));
+  ASSERT_TRUE(
+      projectdb::WriteHead(gCurrentFile,
+                           {"Department of Highways", "Route 12 widening, Ban Phai's bypass",
+                            "Km 24+500, Khon Kaen", "T-0412"},
+                           &error));
 
   const auto [omcS, mddS] = compactionWindow("mnuStd1");
   const auto [omcMCrush, mddMCrush] = compactionWindow("mnuMod2");
@@ -326,15 +333,28 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
   EXPECT_EQ(soilSieve.gravel, "10");
   EXPECT_EQ(crushSieve.gravel, "12.54");
   EXPECT_EQ(crushSieve.finer, "12.123");
-  const QStringList soil = {limits.liquidLimit, limits.plasticLimit, limits.plasticityIndex,
-                            limits.flowIndex,   "*10.0",            "*80.4",
-                            "*9.6",             soilSieve.uscs,     soilSieve.aashto,
-                            gs,                 omcS,               mddS,
-                            omcM,               mddM,               cbrSoil,
+  const QStringList soil = {limits.liquidLimit,
+                            limits.plasticLimit,
+                            limits.plasticityIndex,
+                            limits.flowIndex,
+                            "*10.0",
+                            "*80.4",
+                            "*9.6",
+                            soilSieve.uscs,
+                            soilSieve.aashto,
+                            gs,
+                            omcS,
+                            mddS,
+                            omcM,
+                            mddM,
+                            cbrSoil,
                             pc};
-  const QStringList crush = {"   ", "   ", "   ", "   ", "12.5", "75.3", "12.1", crushSieve.uscs,
-                             crushSieve.aashto, "   ", "   ", "   ", omcMCrush, mddMCrush,
-                             "*" + cbrCrush, "   "};
+  const QStringList crush = {"   ",     "   ",           "   ",
+                             "   ",     "12.5",          "75.3",
+                             "12.1",    crushSieve.uscs, crushSieve.aashto,
+                             "   ",     "   ",           "   ",
+                             omcMCrush, mddMCrush,       "*" + cbrCrush,
+                             "   "};
 
   const QString pdf = folder.file("overall_results.pdf");
   dlg::SetPrinterHandler([pdf] {
@@ -387,8 +407,8 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
   EXPECT_TRUE(lineWith("USCS").endsWith(soilSieve.uscs + " " + crushSieve.uscs));
   EXPECT_TRUE(lineWith("Average Specific Gravity (Gs)").endsWith(" " + gs));
   EXPECT_TRUE(lineWith("Maximum Dry Density (MDD)", 0).endsWith(mddS + " g/cm^3"));
-  EXPECT_TRUE(lineWith("Maximum Dry Density (MDD)", 1)
-                  .endsWith(mddM + " g/cm^3 " + mddMCrush + " g/cm^3"));
+  EXPECT_TRUE(
+      lineWith("Maximum Dry Density (MDD)", 1).endsWith(mddM + " g/cm^3 " + mddMCrush + " g/cm^3"));
   EXPECT_TRUE(lineWith("Percent CBR").endsWith(cbrSoil + " % *" + cbrCrush + " %"));
   EXPECT_TRUE(lineWith("Average Percent Compaction").endsWith(pc.trimmed() + " %"));
   EXPECT_TRUE(lineWith("Project Name").contains("Route 12 widening, Ban Phai's bypass"));

@@ -159,7 +159,8 @@ TEST_F(SummaryWindow, ProjectThatCannotBeReadIsReportedAndNoWindowShown) {
     EXPECT_EQ(dialogs.messages[0].title, "Error");
     EXPECT_EQ(dialogs.messages[0].icon, dlg::Icon::Critical);
     EXPECT_TRUE(dialogs.messages[0].text.contains("The overall results cannot be shown."));
-    EXPECT_TRUE(dialogs.messages[0].text.contains(c.cause)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(c.cause))
+        << dialogs.messages[0].text.toStdString();
   }
   EXPECT_FALSE(QFile::exists(project.path + ".gone"));
 }

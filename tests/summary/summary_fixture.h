@@ -16,21 +16,21 @@
 namespace sumtest {
 
 // The sixteen SUMMARY columns in the order of the table's rows.
-inline const QStringList kColumns = {
-    "sum_LL",  "sum_PL",   "sum_PI",   "sum_swelling", "sum_gravel", "sum_sand",
-    "sum_finer", "sum_USCS", "sum_AASHTO", "sum_Gs",    "sum_omcS",   "sum_mddS",
-    "sum_omcM", "sum_mddM", "sum_CBR",  "sum_compaction"};
+inline const QStringList kColumns = {"sum_LL",     "sum_PL",   "sum_PI",    "sum_swelling",
+                                     "sum_gravel", "sum_sand", "sum_finer", "sum_USCS",
+                                     "sum_AASHTO", "sum_Gs",   "sum_omcS",  "sum_mddS",
+                                     "sum_omcM",   "sum_mddM", "sum_CBR",   "sum_compaction"};
 
 // Soil: every test computed, fractions as the sieve analysis stores them
 // (rounded to two places or unrounded, shortest form).
-inline const QStringList kSoil = {"32.45", "18.20", "14.25", "11.63", "12.345", "35",
-                                  "52.655", "CL",    "A-6(4)", "2.65",  "16.8",  "1.85",
-                                  "14.2",  "1.96",  "15.0",  " 95.5"};
+inline const QStringList kSoil = {"32.45",  "18.20", "14.25",  "11.63", "12.345", "35",
+                                  "52.655", "CL",    "A-6(4)", "2.65",  "16.8",   "1.85",
+                                  "14.2",   "1.96",  "15.0",   " 95.5"};
 // Crushed rock: the Atterberg, specific gravity and field density tests not
 // done (the blank value), a non-plastic index.
-inline const QStringList kCrush = {"   ",  "   ",   "NP",     "   ",   "40.06", "48.2",
+inline const QStringList kCrush = {"   ",   "   ",   "NP",       "   ", "40.06", "48.2",
                                    "11.74", "GW-GM", "A-1-a(0)", "   ", "7.5",   "2.18",
-                                   "6.9",   "2.26",  "80.3",   "   "};
+                                   "6.9",   "2.26",  "80.3",     "   "};
 
 inline void Update(db::Connection& conn, const QString& table, int record,
                    const QVector<projectdb::FieldValue>& values) {
@@ -89,9 +89,9 @@ struct Project {
 };
 
 // The soil and crushed-rock columns the window shows for Project.
-inline const QStringList kSoilCells = {"32.45", "18.20", "14.25", "11.63", "*12.3", "*35.0",
+inline const QStringList kSoilCells = {"32.45", "18.20", "14.25",  "11.63", "*12.3", "*35.0",
                                        "*52.7", "CL",    "A-6(4)", "2.65",  "16.8",  "1.85",
-                                       "14.2",  "1.96",  "15.0",  " 95.5"};
+                                       "14.2",  "1.96",  "15.0",   " 95.5"};
 inline const QStringList kCrushCells = {"   ",  "   ",   "NP",       "   ", "40.1", "48.2",
                                         "11.7", "GW-GM", "A-1-a(0)", "   ", "7.5",  "2.18",
                                         "6.9",  "2.26",  "*80.3",    "   "};

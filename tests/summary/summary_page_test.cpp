@@ -4,6 +4,8 @@
 //
 // Set SOILLAB_SAMPLE_DIR to keep summary.pdf and summary.png there for a look.
 
+#include "summary/summary_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include "platform/grid/gridmodel.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
-#include "summary/summary_page.h"
 #include "summary_fixture.h"
 
 using namespace summary;
@@ -130,16 +131,19 @@ TEST_F(SummaryPage, LabelsValuesAndUnitsRowByRow) {
                             "Percent CBR",
                             "Average Percent Compaction"};
   // What each value cell prints: its text, and a unit only when filled.
-  const QStringList soil = {"32.45 %", "18.20 %", "14.25 %", "11.63 %", "*12.3 %", "*35.0 %",
-                            "*52.7 %", "CL",      "A-6(4)",  "2.65",    "16.8 %",  "1.85 g/cm^3",
-                            "14.2 %",  "1.96 g/cm^3", "15.0 %", " 95.5 %"};
-  const QStringList crush = {"   ",  "   ",   "NP %",     "   ",  "40.1 %", "48.2 %",
-                             "11.7 %", "GW-GM", "A-1-a(0)", "   ", "7.5 %",  "2.18 g/cm^3",
-                             "6.9 %",  "2.26 g/cm^3", "*80.3 %", "   "};
+  const QStringList soil = {"32.45 %", "18.20 %",     "14.25 %", "11.63 %",
+                            "*12.3 %", "*35.0 %",     "*52.7 %", "CL",
+                            "A-6(4)",  "2.65",        "16.8 %",  "1.85 g/cm^3",
+                            "14.2 %",  "1.96 g/cm^3", "15.0 %",  " 95.5 %"};
+  const QStringList crush = {"   ",    "   ",         "NP %",     "   ", "40.1 %", "48.2 %",
+                             "11.7 %", "GW-GM",       "A-1-a(0)", "   ", "7.5 %",  "2.18 g/cm^3",
+                             "6.9 %",  "2.26 g/cm^3", "*80.3 %",  "   "};
   int omc = 0, mdd = 0, blank = 0;
   for (int i = 0; i < 16; ++i) {
     const int r = i + 2;
-    const int nth = labels[i].startsWith("Optimum") ? omc++ : labels[i].startsWith("Maximum") ? mdd++ : 0;
+    const int nth = labels[i].startsWith("Optimum")   ? omc++
+                    : labels[i].startsWith("Maximum") ? mdd++
+                                                      : 0;
     const DrawRecord* label = d.text(labels[i], nth);
     ASSERT_NE(label, nullptr) << labels[i].toStdString();
     EXPECT_NEAR(label->at.x(), 1250 + U, 0.01) << r;
@@ -177,8 +181,9 @@ TEST_F(SummaryPage, HeadersGroupTitlesAndRemark) {
     EXPECT_NEAR(t->at.x() - e.left, e.left + e.span - t->bounds.right(), 1.0) << e.text;
   }
   const std::pair<const char*, double> groups[] = {
-      {"Atterberg Limits", 3.5},    {"Sieve Analysis", 7},         {"Soil Classification", 9.5},
-      {"Specific Gravity", 11},     {"Standard Compaction", 12.5}, {"Modified Compaction", 14.5},
+      {"Atterberg Limits", 3.5},        {"Sieve Analysis", 7},
+      {"Soil Classification", 9.5},     {"Specific Gravity", 11},
+      {"Standard Compaction", 12.5},    {"Modified Compaction", 14.5},
       {"California Bearing Ratio", 16}, {"Field Density by Sand Cone", 17}};
   for (const auto& [title, m] : groups) {
     const DrawRecord* t = d.text(title);
@@ -239,7 +244,8 @@ TEST_F(SummaryPage, TitleBlockProjectLinesAndHeading) {
   const DrawRecord* heading = d.text("Overall Testing Results");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->at.y(), 3800);
-  EXPECT_NEAR(heading->at.x(), d.W - heading->bounds.right(), 1.0) << "centred on the sheet's width";
+  EXPECT_NEAR(heading->at.x(), d.W - heading->bounds.right(), 1.0)
+      << "centred on the sheet's width";
 }
 
 // Every text of the table stays inside its cell, clear of the rules, also
@@ -285,9 +291,15 @@ TEST_F(SummaryPage, UnitOnlyAfterAFilledCell) {
     int row;
     const char* cell;
     const char* printed;
-  } cases[] = {{2, "", ""},          {2, "   ", "   "},      {2, "25", "25 %"},
-               {16, "*   ", "*    %"}, {13, "1.85", "1.85 g/cm^3"}, {15, " ", " "},
-               {10, "A-2-4(0)", "A-2-4(0)"}, {11, "2.65", "2.65"}, {5, "12.5", "12.5 %"}};
+  } cases[] = {{2, "", ""},
+               {2, "   ", "   "},
+               {2, "25", "25 %"},
+               {16, "*   ", "*    %"},
+               {13, "1.85", "1.85 g/cm^3"},
+               {15, " ", " "},
+               {10, "A-2-4(0)", "A-2-4(0)"},
+               {11, "2.65", "2.65"},
+               {5, "12.5", "12.5 %"}};
   for (const Case& c : cases) {
     SummaryPageData one = data;
     one.cells[c.row][2] = c.cell;
@@ -329,16 +341,17 @@ TEST_F(SummaryPage, PrintedAsOnePageThatReadsBack) {
   }
   Keep(pdf, "summary.pdf");
   if (!qEnvironmentVariable("SOILLAB_SAMPLE_DIR").isEmpty())
-    pdftools::Run("pdftoppm", {"-png", "-r", "70", "-singlefile", pdf,
-                               QDir(qEnvironmentVariable("SOILLAB_SAMPLE_DIR")).filePath("summary")});
+    pdftools::Run("pdftoppm",
+                  {"-png", "-r", "70", "-singlefile", pdf,
+                   QDir(qEnvironmentVariable("SOILLAB_SAMPLE_DIR")).filePath("summary")});
   EXPECT_EQ(pdftools::PageCount(pdf), 1) << "no cover page";
   EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842"}));
   const QString text = pdftools::Text(pdf, 1);
-  for (const char* t : {"Terrakinex Soil Laboratory Test Recorder", "Project Name",
-                        "Highway 12 widening, Ban Nong's bridge approach", "Overall Testing Results",
-                        "List of Testing", "Crushed Rock", "Liquid Limit (LL)", "32.45 %",
-                        "*12.3 %", "1.85 g/cm^3", "*80.3 %", "GW-GM", "A-1-a(0)",
-                        "Average Percent Compaction", "95.5 %"})
+  for (const char* t :
+       {"Terrakinex Soil Laboratory Test Recorder", "Project Name",
+        "Highway 12 widening, Ban Nong's bridge approach", "Overall Testing Results",
+        "List of Testing", "Crushed Rock", "Liquid Limit (LL)", "32.45 %", "*12.3 %", "1.85 g/cm^3",
+        "*80.3 %", "GW-GM", "A-1-a(0)", "Average Percent Compaction", "95.5 %"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
 }
 

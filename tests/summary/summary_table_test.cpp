@@ -62,24 +62,24 @@ TEST_P(CellTexts, MaskAndMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellTexts,
-    ::testing::Values(
-        CellCase{"FractionToOnePlace", 6, "12.345", false, false, "12.3"},
-        CellCase{"WholeFractionGetsItsPlace", 7, "35", false, false, "35.0"},
-        CellCase{"HalfRoundsAway", 8, "52.65", false, false, "52.7"},
-        CellCase{"WashedFractionMarked", 6, "12.3", true, false, "*12.3"},
-        CellCase{"WashedBlankStaysBlank", 7, "   ", true, false, "   "},
-        CellCase{"WashedEmptyStaysEmpty", 8, "", true, false, ""},
-        CellCase{"FractionTextPassesUnchanged", 6, "n/a", true, false, "*n/a"},
-        CellCase{"FractionTooLargePassesUnchanged", 6, "1e400", false, false, "1e400"},
-        CellCase{"FractionWithBlanksAround", 7, " 48.25 ", false, false, "48.3"},
-        CellCase{"UnsoakedCbrMarked", 16, "15.0", false, true, "*15.0"},
-        CellCase{"UnsoakedBlankCbrNotMarked", 16, "   ", false, true, "   "},
-        CellCase{"SoakedCbrAsStored", 16, "15.0", false, false, "15.0"},
-        CellCase{"WashedMarksNoCbr", 16, "15.0", true, false, "15.0"},
-        CellCase{"UnsoakedMarksNoFraction", 6, "12.3", false, true, "12.3"},
-        CellCase{"LimitAsStoredUnrounded", 2, "32.456", true, true, "32.456"},
-        CellCase{"CompactionKeepsItsSign", 17, " 95.5", false, false, " 95.5"},
-        CellCase{"ClassificationAsStored", 9, "SC", true, false, "SC"}),
+    ::testing::Values(CellCase{"FractionToOnePlace", 6, "12.345", false, false, "12.3"},
+                      CellCase{"WholeFractionGetsItsPlace", 7, "35", false, false, "35.0"},
+                      CellCase{"HalfRoundsAway", 8, "52.65", false, false, "52.7"},
+                      CellCase{"WashedFractionMarked", 6, "12.3", true, false, "*12.3"},
+                      CellCase{"WashedBlankStaysBlank", 7, "   ", true, false, "   "},
+                      CellCase{"WashedEmptyStaysEmpty", 8, "", true, false, ""},
+                      CellCase{"FractionTextPassesUnchanged", 6, "n/a", true, false, "*n/a"},
+                      CellCase{"FractionTooLargePassesUnchanged", 6, "1e400", false, false,
+                               "1e400"},
+                      CellCase{"FractionWithBlanksAround", 7, " 48.25 ", false, false, "48.3"},
+                      CellCase{"UnsoakedCbrMarked", 16, "15.0", false, true, "*15.0"},
+                      CellCase{"UnsoakedBlankCbrNotMarked", 16, "   ", false, true, "   "},
+                      CellCase{"SoakedCbrAsStored", 16, "15.0", false, false, "15.0"},
+                      CellCase{"WashedMarksNoCbr", 16, "15.0", true, false, "15.0"},
+                      CellCase{"UnsoakedMarksNoFraction", 6, "12.3", false, true, "12.3"},
+                      CellCase{"LimitAsStoredUnrounded", 2, "32.456", true, true, "32.456"},
+                      CellCase{"CompactionKeepsItsSign", 17, " 95.5", false, false, " 95.5"},
+                      CellCase{"ClassificationAsStored", 9, "SC", true, false, "SC"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadProjectSummary, HeaderRecordsAndMarksOfAProjectFile) {
@@ -176,23 +176,27 @@ TEST_P(DamagedProject, RefusedWithItsCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedProject,
-    ::testing::Values(
-        DamageCase{"NotADatabase", nullptr, "Project list\r\nnot a database\r\n",
-                   "is not a database file"},
-        DamageCase{"EmptyFile", nullptr, "", "HEAD is missing"},
-        DamageCase{"NoSummaryTable", "DROP TABLE SUMMARY", nullptr, "SUMMARY is missing"},
-        DamageCase{"NoHead", "DROP TABLE HEAD", nullptr, "HEAD is missing"},
-        DamageCase{"SummaryRowGone", "DELETE FROM SUMMARY WHERE sum_ID = ' 2'", nullptr,
-                   "SUMMARY has 1 rows, 2 expected"},
-        DamageCase{"CrushedRockRecordRenumbered", "UPDATE SUMMARY SET sum_ID = ' 3' WHERE sum_ID = ' 2'",
-                   nullptr, "SUMMARY has no record \" 2\" for crushed rock"},
-        DamageCase{"SoilRecordWithoutItsBlank", "UPDATE SUMMARY SET sum_ID = '1' WHERE sum_ID = ' 1'",
-                   nullptr, "no record \" 1\" for soil"},
-        DamageCase{"NoCbrColumn", "ALTER TABLE SUMMARY DROP COLUMN sum_CBR", nullptr,
-                   "SUMMARY has no column sum_CBR"},
-        DamageCase{"NoCrushedRockSieveTable", "DROP TABLE SIECRUSH", nullptr, "SIECRUSH is missing"},
-        DamageCase{"SoilCbrFirstRecordRenumbered", "UPDATE CBRSOIL SET cbr_ID = ' 0' WHERE cbr_ID = ' 1'",
-                   nullptr, "CBRSOIL has no record \" 1\""}),
+    ::testing::Values(DamageCase{"NotADatabase", nullptr, "Project list\r\nnot a database\r\n",
+                                 "is not a database file"},
+                      DamageCase{"EmptyFile", nullptr, "", "HEAD is missing"},
+                      DamageCase{"NoSummaryTable", "DROP TABLE SUMMARY", nullptr,
+                                 "SUMMARY is missing"},
+                      DamageCase{"NoHead", "DROP TABLE HEAD", nullptr, "HEAD is missing"},
+                      DamageCase{"SummaryRowGone", "DELETE FROM SUMMARY WHERE sum_ID = ' 2'",
+                                 nullptr, "SUMMARY has 1 rows, 2 expected"},
+                      DamageCase{"CrushedRockRecordRenumbered",
+                                 "UPDATE SUMMARY SET sum_ID = ' 3' WHERE sum_ID = ' 2'", nullptr,
+                                 "SUMMARY has no record \" 2\" for crushed rock"},
+                      DamageCase{"SoilRecordWithoutItsBlank",
+                                 "UPDATE SUMMARY SET sum_ID = '1' WHERE sum_ID = ' 1'", nullptr,
+                                 "no record \" 1\" for soil"},
+                      DamageCase{"NoCbrColumn", "ALTER TABLE SUMMARY DROP COLUMN sum_CBR", nullptr,
+                                 "SUMMARY has no column sum_CBR"},
+                      DamageCase{"NoCrushedRockSieveTable", "DROP TABLE SIECRUSH", nullptr,
+                                 "SIECRUSH is missing"},
+                      DamageCase{"SoilCbrFirstRecordRenumbered",
+                                 "UPDATE CBRSOIL SET cbr_ID = ' 0' WHERE cbr_ID = ' 1'", nullptr,
+                                 "CBRSOIL has no record \" 1\""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadProjectSummary, MissingFileIsNeverCreated) {
@@ -262,8 +266,8 @@ TEST(SummaryGrid, EachTestNameJoinsItsRows) {
   GridModel g;
   LayOutSummaryGrid(g);
   using R = QList<std::pair<int, int>>;
-  EXPECT_EQ(Runs(g, 0), R({{0, 1}, {2, 5}, {6, 8}, {9, 10}, {11, 11}, {12, 13}, {14, 15},
-                           {16, 16}, {17, 17}}));
+  EXPECT_EQ(Runs(g, 0),
+            R({{0, 1}, {2, 5}, {6, 8}, {9, 10}, {11, 11}, {12, 13}, {14, 15}, {16, 16}, {17, 17}}));
   // Only the headings join in the property column: the two OMC rows are apart.
   R properties = {{0, 1}};
   for (int r = 2; r < 18; ++r) properties.append({r, r});
