@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/apphooks.h"
 #include "app/frmpreferences.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(artwork::AppIcon());
   // The program ends with its main window, not with the last window left.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The preferences window behind the Setting menu, and the test windows
-  // that the toolbar's entries open.
+  // The preferences window behind the Setting menu, the project summary
+  // behind "Overall Results", and the test windows that the toolbar's
+  // entries open.
   RegisterPreferencesWindow();
+  RegisterSummaryWindow();
   RegisterTests();
 
   auto* splash = new frmTitle;

@@ -1,5 +1,8 @@
 #include "app/apphooks.h"
 
+#include "app/mainwindow.h"
+#include "summary/frmsummary.h"
+
 namespace {
 std::function<void(int)>& PreferencesOpener() {
   static std::function<void(int)> opener;
@@ -15,6 +18,13 @@ void RegisterPreferencesOpener(std::function<void(int tab)> opener) {
   PreferencesOpener() = std::move(opener);
 }
 void RegisterSummaryOpener(std::function<void()> opener) { SummaryOpener() = std::move(opener); }
+
+void RegisterSummaryWindow() {
+  RegisterSummaryOpener([] {
+    mdiBack* main = MainWindow();
+    ShowSummary(main ? main->recentPath() : QString(), main);
+  });
+}
 
 void OpenPreferences(int tab) {
   if (const auto opener = PreferencesOpener()) opener(tab);

@@ -12,6 +12,8 @@ void RegisterPreferencesOpener(std::function<void(int tab)> opener);
 // "Overall Results": opens the project summary window modally. The summary
 // takes its project path from mdiBack::recentPath().
 void RegisterSummaryOpener(std::function<void()> opener);
+// Registers the project summary window (frmSummary) as that opener.
+void RegisterSummaryWindow();
 
 // Used by the main window.
 void OpenPreferences(int tab);

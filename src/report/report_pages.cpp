@@ -11,6 +11,31 @@ FrameInput FrameOf(const ReportBody& body, const BrandData& brand) {
   return FrameInput{body.testCode(), body.header(), brand};
 }
 
+// Runs a print on the surface the printer dialog's answer names: a PDF file,
+// or the printer as the dialog configured it.
+bool PrintWhere(const dlg::PrinterAnswer& where,
+                const std::function<bool(surface::PrinterSurface&, QString*)>& print,
+                QString* error) {
+  if (!where.pdfPath.isEmpty()) {
+    surface::PrinterSurface pdf(where.pdfPath);
+    return print(pdf, error);
+  }
+  // The printer as the dialog left it: copies, duplex, colour, paper source.
+  std::shared_ptr<QPrinter> printer = where.printer;
+  if (!printer) {
+    printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!where.printerName.isEmpty()) printer->setPrinterName(where.printerName);
+    printer->setCopyCount(std::max(1, where.copies));
+  }
+  if (!printer->isValid()) {
+    if (error)
+      *error = QStringLiteral("The printer \"%1\" is not available.").arg(printer->printerName());
+    return false;
+  }
+  surface::PrinterSurface paper(*printer);
+  return print(paper, error);
+}
+
 }  // namespace
 
 void DrawReportPage(surface::Surface& s, const ReportBody& body, int page, const BrandData& brand,
@@ -46,24 +71,28 @@ bool PrintReport(surface::PrinterSurface& p, const ReportBody& body, QString* er
 }
 
 bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportBody& body, QString* error) {
-  if (!where.pdfPath.isEmpty()) {
-    surface::PrinterSurface pdf(where.pdfPath);
-    return PrintReport(pdf, body, error);
+  return PrintWhere(
+      where, [&body](surface::PrinterSurface& p, QString* e) { return PrintReport(p, body, e); },
+      error);
+}
+
+bool PrintDocument(surface::PrinterSurface& p, const PlainDocument& doc, QString* error) {
+  for (int page = 1; page <= doc.pageCount; ++page) {
+    // Each sheet is turned before anything is drawn on it.
+    p.setOrientation(doc.orientation ? doc.orientation(page) : QPageLayout::Portrait);
+    if (page > 1) p.newPage();
+    if (doc.drawPage) doc.drawPage(page, p);
   }
-  // The printer as the dialog left it: copies, duplex, colour, paper source.
-  std::shared_ptr<QPrinter> printer = where.printer;
-  if (!printer) {
-    printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    if (!where.printerName.isEmpty()) printer->setPrinterName(where.printerName);
-    printer->setCopyCount(std::max(1, where.copies));
-  }
-  if (!printer->isValid()) {
-    if (error)
-      *error = QStringLiteral("The printer \"%1\" is not available.").arg(printer->printerName());
-    return false;
-  }
-  surface::PrinterSurface paper(*printer);
-  return PrintReport(paper, body, error);
+  p.setOrientation(QPageLayout::Portrait);
+  if (p.endDoc()) return true;
+  if (error) *error = p.errorString();
+  return false;
+}
+
+bool PrintDocumentTo(const dlg::PrinterAnswer& where, const PlainDocument& doc, QString* error) {
+  return PrintWhere(
+      where, [&doc](surface::PrinterSurface& p, QString* e) { return PrintDocument(p, doc, e); },
+      error);
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 // Both draw each page with the same routines from the same report body.
 
 #include <QString>
+#include <functional>
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/surface/imagesurface.h"
@@ -33,5 +34,21 @@ bool PrintReport(surface::PrinterSurface& p, const ReportBody& body, QString* er
 // Prints the report where the printer dialog said: a PDF file, or the printer
 // as the dialog configured it.
 bool PrintReportTo(const dlg::PrinterAnswer& where, const ReportBody& body, QString* error);
+
+// A printed document that is not a test report: no cover page, no page
+// frame and no header block; the caller draws each page whole.
+struct PlainDocument {
+  int pageCount = 1;
+  // The orientation of a page; upright when not given.
+  std::function<QPageLayout::Orientation(int page)> orientation;
+  // Draws page `page` (from 1) on the printer's sheet.
+  std::function<void(int page, surface::Surface& s)> drawPage;
+};
+
+// Prints the document's pages, each on a new sheet turned as the document
+// says, and ends the document. A failure is handled as for PrintReport.
+bool PrintDocument(surface::PrinterSurface& p, const PlainDocument& doc, QString* error);
+// The same where the printer dialog said.
+bool PrintDocumentTo(const dlg::PrinterAnswer& where, const PlainDocument& doc, QString* error);
 
 }  // namespace report

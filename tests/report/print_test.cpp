@@ -204,4 +204,46 @@ TEST(Approver, LookedUpAfreshStartingFromEmpty) {
   }
 }
 
+// A document that is not a test report: its own pages only, each turned as
+// it says, no cover and no frame.
+TEST_F(PrintTest, PlainDocumentPrintsItsOwnPagesOnly) {
+  report::PlainDocument doc;
+  doc.pageCount = 2;
+  doc.orientation = [](int page) {
+    return page == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  };
+  std::vector<QSizeF> sizes;
+  doc.drawPage = [&sizes](int page, surface::Surface& s) {
+    sizes.push_back({s.scaleWidth(), s.scaleHeight()});
+    s.setCurrent(1000, 1000);
+    s.print(QStringLiteral("Plain page %1").arg(page));
+  };
+  const QString pdf = folder_.file(QStringLiteral("plain.pdf"));
+  {
+    surface::PrinterSurface printer(pdf);
+    QString error;
+    ASSERT_TRUE(report::PrintDocument(printer, doc, &error)) << error.toStdString();
+    EXPECT_EQ(printer.orientation(), QPageLayout::Portrait) << "the next document starts upright";
+  }
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_LT(sizes[0].width(), sizes[0].height());
+  EXPECT_GT(sizes[1].width(), sizes[1].height());
+  EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842", "842 x 595"}));
+  EXPECT_EQ(PageText(pdf, 1), QStringLiteral("Plain page 1"));
+  EXPECT_EQ(PageText(pdf, 2), QStringLiteral("Plain page 2"));
+
+  // Where the printer dialog names a PDF file, the same; a file that cannot
+  // be written is reported and leaves nothing behind.
+  dlg::PrinterAnswer where;
+  where.cancelled = false;
+  where.pdfPath = folder_.file(QStringLiteral("no such folder/plain.pdf"));
+  QString error;
+  EXPECT_FALSE(report::PrintDocumentTo(where, doc, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFile::exists(where.pdfPath));
+  where.pdfPath = folder_.file(QStringLiteral("plain2.pdf"));
+  ASSERT_TRUE(report::PrintDocumentTo(where, doc, &error)) << error.toStdString();
+  EXPECT_EQ(pdftools::PageCount(where.pdfPath), 2);
+}
+
 }  // namespace
