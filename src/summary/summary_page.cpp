@@ -1,5 +1,7 @@
 #include "summary/summary_page.h"
 
+#include "common/numbers.h"
+
 #include <QPageLayout>
 
 #include "common/colors.h"
@@ -204,8 +206,11 @@ void Values(Surface& s, const SummaryPageData& d, double U) {
       const QString v = c < d.cells[r].size() ? d.cells[r][c] : QString();
       const int i = r - kFirstResultRow;
       const Unit unit = i < kResultRows ? ResultRows()[size_t(i)].unit : Unit::None;
-      // The unit only after a value: a blank cell prints as it is.
-      const QString text = v.trimmed().isEmpty() ? v : v + UnitText(unit);
+      // The unit only after a number (behind its mark): a blank cell, or a
+      // word such as "NP" for a non-plastic soil, prints as it is.
+      QString number = v.trimmed();
+      if (number.startsWith(QLatin1Char('*'))) number.remove(0, 1);
+      const QString text = num::IsNumeric(number) ? v + UnitText(unit) : v;
       const double y = kTableTopTw + r * RowHeight(s);
       const double size = FitFont(s, text, half - 2 * kCellPadTw);
       PrintAt(s, kMarginTw + 2 * U + (c - kSoilCol) * half + (half - s.textWidth(text)) / 2, y,

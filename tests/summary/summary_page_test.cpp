@@ -135,7 +135,7 @@ TEST_F(SummaryPage, LabelsValuesAndUnitsRowByRow) {
                             "*12.3 %", "*35.0 %",     "*52.7 %", "CL",
                             "A-6(4)",  "2.65",        "16.8 %",  "1.85 g/cm^3",
                             "14.2 %",  "1.96 g/cm^3", "15.0 %",  " 95.5 %"};
-  const QStringList crush = {"   ",    "   ",         "NP %",     "   ", "40.1 %", "48.2 %",
+  const QStringList crush = {"   ",    "   ",         "NP",     "   ", "40.1 %", "48.2 %",
                              "11.7 %", "GW-GM",       "A-1-a(0)", "   ", "7.5 %",  "2.18 g/cm^3",
                              "6.9 %",  "2.26 g/cm^3", "*80.3 %",  "   "};
   int omc = 0, mdd = 0, blank = 0;
@@ -285,7 +285,8 @@ TEST_F(SummaryPage, TextsStayInsideTheirCells) {
   }
 }
 
-// A unit goes with a cell that holds anything but blanks.
+// A unit goes with a number only: not with blanks, nor with a word such as
+// "NP" for a non-plastic soil.
 TEST_F(SummaryPage, UnitOnlyAfterAFilledCell) {
   struct Case {
     int row;
@@ -294,7 +295,9 @@ TEST_F(SummaryPage, UnitOnlyAfterAFilledCell) {
   } cases[] = {{2, "", ""},
                {2, "   ", "   "},
                {2, "25", "25 %"},
-               {16, "*   ", "*    %"},
+               {16, "*   ", "*   "},
+               {16, "*80.3", "*80.3 %"},
+               {4, "NP", "NP"},
                {13, "1.85", "1.85 g/cm^3"},
                {15, " ", " "},
                {10, "A-2-4(0)", "A-2-4(0)"},
