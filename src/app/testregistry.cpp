@@ -4,6 +4,8 @@
 #include "compaction_report/compaction_page.h"
 #include "report/report_body.h"
 #include "shell/testselection.h"
+#include "specific_gravity/frmspecific.h"
+#include "specific_gravity/specific_gravity_report.h"
 
 namespace {
 
@@ -20,4 +22,6 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+  Register<frmSpecific, specific_gravity::SpecificGravityReportBody,
+           specific_gravity::SpecificGravityReportData>("SpcSoil");
 }

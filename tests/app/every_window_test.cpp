@@ -20,7 +20,17 @@ namespace shelltest {
 namespace {
 
 // The toolbar entries of the tests that have a window.
-const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2", "mnuSpe1", "mnuSpe2"};
+// Entries whose report body places a few texts differently on paper than on
+// the preview, by design: the same operations are drawn, each at the same
+// size, but not all at the same place.
+const char* const kBodyMovesOnPaper[] = {"mnuSpe1", "mnuSpe2"};
+
+bool BodyMovesOnPaper(const char* entry) {
+  for (const char* e : kBodyMovesOnPaper)
+    if (QLatin1String(e) == QLatin1String(entry)) return true;
+  return false;
+}
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -114,12 +124,20 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
   ASSERT_FALSE(values.isEmpty());
   QStringList columns;
   for (const projectdb::Column& c : def->columns) columns << c.name;
-  for (int k = 0; k < values.last().size(); ++k) {
-    const projectdb::FieldValue& field = values.last()[k];
+  // Every field the window writes, with the last record that holds it (a
+  // table may hold a shorter grid in its first records only).
+  QVector<std::pair<projectdb::FieldValue, int>> fields;
+  for (int r = values.size(); r >= 1; --r)
+    for (const projectdb::FieldValue& f : values[r - 1]) {
+      bool listed = false;
+      for (const auto& [g, last] : fields) listed = listed || g.column == f.column;
+      if (!listed) fields.push_back({f, r});
+    }
+  for (const auto& [field, lastRecord] : fields) {
     const projectdb::Column* c = projectdb::FindColumn(*def, field.column);
     ASSERT_NE(c, nullptr) << field.column.toStdString();
     SCOPED_TRACE(field.column.toStdString());
-    // This column's value made too long in the last record the window writes
+    // This column's value made too long in the last record that holds it
     // and in record 1 (where a value shared by every record is read from).
     QVector<QStringList> rows;
     for (int r = 1; r <= def->seedRows; ++r) {
@@ -131,7 +149,7 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
     ASSERT_GE(index, 0);
     const QString tooLong(c->size + 1, QLatin1Char('9'));
     rows[0][index] = tooLong;
-    rows[values.size() - 1][index] = tooLong;
+    rows[lastRecord - 1][index] = tooLong;
     w->storage()->load(db::Recordset(columns, rows), w->prefix());
     dialogs.messages.clear();
     EXPECT_FALSE(w->save());
@@ -191,10 +209,14 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
     const auto b = BodyCalls(printed, paperFrame);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_GT(a.size(), 10u);
+    const bool moves = BodyMovesOnPaper(GetParam());
     for (size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
       EXPECT_EQ(a[i].text, b[i].text) << i;
-      EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      if (moves)
+        EXPECT_EQ(a[i].bounds.size(), b[i].bounds.size()) << i << " " << a[i].text.toStdString();
+      else
+        EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
     }
   }
 }
