@@ -26,6 +26,7 @@
 #include "compaction/frmcompaction.h"
 #include "compaction/compaction_fixture.h"
 #include "platform/grid/gridwidget.h"
+#include "platform/surface/pdftools.h"
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
 #include "shell/celleditor.h"
@@ -274,6 +275,30 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   EXPECT_EQ(values->header.soil, "Lateritic soil");
   EXPECT_TRUE(values->graph.plotted);
   ASSERT_TRUE(values->graph.curve.has_value());
+  // Print from the preview to a PDF: the cover, then the report page with
+  // the window's values as written.
+  const QString shots = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
+  const QString pdf = shots.isEmpty() ? folder.file(QStringLiteral("sg.pdf"))
+                                      : QDir(shots).filePath(QStringLiteral("specific_gravity.pdf"));
+  QFile::remove(pdf);
+  dlg::SetPrinterHandler([pdf] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
+  dlg::SetPrinterHandler(nullptr);
+  ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (pdftools::Available()) {
+    EXPECT_EQ(pdftools::PageCount(pdf), 2);
+    const QString text = pdftools::Text(pdf, 2);
+    for (const char* t : {"Calibration Data", "674.81", "y = 680.42 + (-0.199736x)", "0.9995",
+                          "675.13", "0.9986", "2.65", "2.64", "C'1", "Lateritic soil"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  }
+
   TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);
   preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
   Settle();
