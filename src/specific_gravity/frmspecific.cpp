@@ -172,6 +172,8 @@ frmSpecific::frmSpecific(QWidget* parent) : TestWindow(parent) {
           [this] { RunGuarded([this] { cmdgraph_Click(); }, this); });
   connect(cmdCal, &QPushButton::clicked, this,
           [this] { RunGuarded([this] { cmdCal_Click(); }, this); });
+  // A form chosen by the mouse or the keyboard empties the equation, so
+  // Calculate never evaluates the kept coefficients in another form.
   connect(optExp, &QRadioButton::clicked, this, [this] { RunGuarded([this] { optExp_Click(); }, this); });
   connect(optLin, &QRadioButton::clicked, this, [this] { RunGuarded([this] { optLin_Click(); }, this); });
   connect(optPol, &QRadioButton::clicked, this, [this] { RunGuarded([this] { optPol_Click(); }, this); });

@@ -29,6 +29,7 @@
 #include "platform/surface/pdftools.h"
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
+#include "report/report_pages.h"
 #include "shell/celleditor.h"
 #include "shellfixture.h"
 #include "specific_gravity/frmspecific.h"
@@ -278,6 +279,11 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   // Print from the preview to a PDF: the cover, then the report page with
   // the window's values as written.
   const QString shots = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
+  if (!shots.isEmpty()) {
+    surface::ImageSurface sheet(QSizeF(1, 1));
+    report::DrawPreviewPage(sheet, preview->body(), 1);
+    sheet.image().save(QDir(shots).filePath(QStringLiteral("specific_gravity_preview.png")));
+  }
   const QString pdf = shots.isEmpty() ? folder.file(QStringLiteral("sg.pdf"))
                                       : QDir(shots).filePath(QStringLiteral("specific_gravity.pdf"));
   QFile::remove(pdf);
@@ -408,11 +414,21 @@ TEST_F(SpecificGravityWindowTest, AutomaticPlotsTheBestFormAndAChoiceOfFormDrops
   EXPECT_FALSE(w->cmdView->isEnabled());
 
   showPage(w, 0);
+  // A form chosen from the keyboard empties the equation as well.
+  click(w->optPol);
+  click(w->cmdgraph);
+  ASSERT_FALSE(w->txtFormula->text().isEmpty());
+  w->optPol->setFocus();
+  key(Qt::Key_Up);
+  EXPECT_FALSE(w->optPol->isChecked());
+  EXPECT_EQ(w->txtFormula->text(), "");
+
   click(w->optAut);
   EXPECT_NE(w->picgraph1->surface().image(), plotted);
   EXPECT_FALSE(w->cmdCal->isEnabled());
   EXPECT_EQ(w->MSHCalibration->text(5, kMassCol), "662.20");
   EXPECT_FALSE(w->graphData().plotted);
+  saveShot(w, QStringLiteral("specific_gravity_automatic.png"));
 }
 
 // A curve that cannot be fitted brings the window back to its start with a
@@ -511,6 +527,15 @@ TEST_F(SpecificGravityWindowTest, EditorsStepOverTheComputedRowAndHideAsTheyShou
   Settle();
   EXPECT_FALSE(w->txtData->isVisible());
   EXPECT_TRUE(w->txtData1->isVisible());
+  // Over the window's own background both hide.
+  w->txtData->show();
+  const QPointF background = QPointF(w->width() - 60, 400);  // beside the action buttons
+  ASSERT_EQ(w->childAt(background.toPoint()), nullptr);
+  QMouseEvent moveOver(QEvent::MouseMove, background, w->mapToGlobal(background), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &moveOver);
+  EXPECT_FALSE(w->txtData->isVisible());
+  EXPECT_FALSE(w->txtData1->isVisible());
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
