@@ -2,23 +2,33 @@
 // automatic choice and the scale), the calibration graph drawn on the
 // window's two picture boxes, Calculate on three trials, the report page on
 // the preview surface, and cover page plus report page written to a PDF.
-// Targets (medians): fit and graph under 10 ms, Calculate under 10 ms, report
-// page under 50 ms, cover and report to PDF under 200 ms.
+// The window itself: loaded from a project file, and its Plot Graph and
+// Calculate buttons (the latter writing the summary record).
+// Targets (medians): fit and graph under 10 ms, Calculate under 10 ms, window
+// load under 10 ms, report page under 50 ms, cover and report to PDF under
+// 200 ms.
 //
 //   build/bin/soillab_bench --benchmark_filter=SpecificGravity
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <QRadioButton>
+
+#include "common/catalogue.h"
 #include "common/colors.h"
+#include "common/state.h"
+#include "platform/grid/gridwidget.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
 #include "report/page_frame.h"
+#include "specific_gravity/frmspecific.h"
 #include "specific_gravity/specific_gravity_calc.h"
 #include "specific_gravity/specific_gravity_graph.h"
 #include "specific_gravity/specific_gravity_grids.h"
 #include "specific_gravity/specific_gravity_report.h"
+#include "store/projectdb.h"
 
 namespace {
 
@@ -164,5 +174,64 @@ void BM_SpecificGravityCoverAndReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_SpecificGravityCoverAndReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// A project file whose specific gravity table holds seven calibration
+// points and three trials, saved by the window.
+struct Project {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
+  Project() {
+    QString error;
+    projectdb::CreateProjectFile(path, &error);
+    gCurrentFile = path;
+    frmSpecific w;
+    w.setEntry(*catalogue::FindEntry("mnuSpe1"));
+    FillCalibration(*w.MSHCalibration->model());
+    FillTrials(*w.MSHSpecific->model());
+    w.save();
+  }
+};
+
+// A fresh window (its own load: grids, empty graph, person lists) filled
+// from the project file, as each toolbar choice does.
+void BM_SpecificGravityOpenAndLoadWindow(benchmark::State& state) {
+  Project project;
+  QString error;
+  for (auto _ : state) {
+    frmSpecific w;
+    w.setEntry(*catalogue::FindEntry("mnuSpe1"));
+    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  }
+}
+BENCHMARK(BM_SpecificGravityOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_SpecificGravityLoadWindow(benchmark::State& state) {
+  Project project;
+  frmSpecific w;
+  w.setEntry(*catalogue::FindEntry("mnuSpe1"));
+  QString error;
+  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+}
+BENCHMARK(BM_SpecificGravityLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The two buttons as the technician presses them: Plot Graph with
+// "Automatic" (fits, graph in the picture boxes, equation), and Calculate
+// with the summary record written to the project file.
+void BM_SpecificGravityWindowPlotAndCalculate(benchmark::State& state) {
+  Project project;
+  frmSpecific w;
+  w.setEntry(*catalogue::FindEntry("mnuSpe1"));
+  QString error;
+  w.loadFrom(project.path, &error);
+  for (auto _ : state) {
+    w.optAut->setChecked(true);
+    benchmark::DoNotOptimize(w.cmdgraph_Click());
+    benchmark::DoNotOptimize(w.cmdCal_Click());
+  }
+}
+BENCHMARK(BM_SpecificGravityWindowPlotAndCalculate)->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

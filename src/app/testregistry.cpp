@@ -8,6 +8,8 @@
 #include "density/frmdensity.h"
 #include "report/report_body.h"
 #include "shell/testselection.h"
+#include "specific_gravity/frmspecific.h"
+#include "specific_gravity/specific_gravity_report.h"
 
 namespace {
 
@@ -26,4 +28,6 @@ void RegisterTests() {
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
   Register<frmDensity, density::DensityReportBody, density::DensityReportData>("DenSoil");
   Register<frmAtterberg, atterberg::AtterbergReportBody, atterberg::AtterbergReportData>("AttSoil");
+  Register<frmSpecific, specific_gravity::SpecificGravityReportBody,
+           specific_gravity::SpecificGravityReportData>("SpcSoil");
 }

@@ -54,6 +54,12 @@ class StorageTable {
   // Loaded cell texts are trimmed of blanks (a never-saved value, three
   // blanks, then shows as an empty cell); off: loaded as stored.
   StorageTable& trimCellsOnLoad(bool on);
+  // The cells and values listed after this call are held in records
+  // 1..last only (the later records keep what they hold), and a record is
+  // named `noun` in their messages ("Temperature of trial 2"). A table
+  // whose records hold two grids of different lengths lists the shorter
+  // one after it.
+  StorageTable& upToRecord(int last, const QString& noun);
 
   // The values to store, record by record, with the column names made from
   // `prefix` + suffix and the captions for messages.
@@ -67,6 +73,7 @@ class StorageTable {
     QString suffix, caption;
     Getter get;
     Setter set;  // empty: not loaded
+    int last;    // held in records 1..last
   };
   struct Cells {
     QString suffix, caption;
@@ -74,9 +81,12 @@ class StorageTable {
     int fixed;      // the row (records across) or the column (records down)
     int first;      // the first data column or row
     bool across;    // record i -> column first + i - 1
+    int last;       // held in records 1..last
+    QString noun;   // names a record in messages
   };
   int records_;
   QString noun_;
+  int last_;        // records of the entries listed next
   bool trim_ = true;
   QVector<Shared> shared_;
   QVector<Cells> cells_;

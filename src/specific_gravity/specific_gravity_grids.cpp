@@ -42,7 +42,7 @@ const QStringList& SpecificCaptions() {
   return captions;
 }
 
-void LayOutCalibrationGrid(GridModel& g, int widthTw) {
+void LayOutCalibrationGrid(GridModel& g, int widthTw, int heightTw) {
   g.setRows(kCalibrationRows);
   g.setCols(kCalibrationCols);
   g.setFixedRows(1);
@@ -55,7 +55,13 @@ void LayOutCalibrationGrid(GridModel& g, int widthTw) {
   const int dataWidth = WholeTwips((widthTw - kPointNumberWidthTw) / 2.0);
   g.setColWidth(kMassCol, dataWidth);
   g.setColWidth(kTemperatureCol, dataWidth);
-  for (int r = 1; r <= kCalibrationPoints; ++r) g.setText(r, kPointNumberCol, QString::number(r));
+  // The caption row holds two lines; the seven points share the rest.
+  g.setRowHeight(0, kCalibrationCaptionHeightTw);
+  const int pointHeight = (heightTw - kCalibrationCaptionHeightTw) / kCalibrationPoints;
+  for (int r = 1; r <= kCalibrationPoints; ++r) {
+    g.setRowHeight(r, pointHeight);
+    g.setText(r, kPointNumberCol, QString::number(r));
+  }
 }
 
 void LayOutSpecificGrid(GridModel& g, int widthTw, int heightTw) {

@@ -23,6 +23,7 @@ inline constexpr int kTemperatureCol = 2;  // water temperature, degrees Celsius
 inline constexpr int kCalibrationWidthTw = 3015;
 inline constexpr int kCalibrationHeightTw = 1940;
 inline constexpr int kPointNumberWidthTw = 400;
+inline constexpr int kCalibrationCaptionHeightTw = 450;
 
 // --- MSHSpecific: 11 x 4, row 0 and column 0 fixed; columns 1..3 trials ------
 inline constexpr int kSpecificRows = 11;
@@ -57,8 +58,11 @@ const QStringList& SpecificCaptions();
 
 // Gives MSHCalibration its shape: 8 x 3, captions, the point numbers "1".."7"
 // in column 0, every cell centred, column 0 400 twips and the two data
-// columns (width - 400) / 2 each. Typed cells keep their text.
-void LayOutCalibrationGrid(GridModel& g, int widthTw = kCalibrationWidthTw);
+// columns (width - 400) / 2 each, the caption row two lines high and the
+// seven point rows sharing the rest of the height. Typed cells keep their
+// text.
+void LayOutCalibrationGrid(GridModel& g, int widthTw = kCalibrationWidthTw,
+                           int heightTw = kCalibrationHeightTw);
 
 // Gives MSHSpecific its shape: 11 x 4, the row captions (left-aligned), trial
 // columns centred, column 0 3500 twips and each trial column

@@ -254,4 +254,13 @@ void DrawSpecificGravityBody(Surface& s, const SpecificGravityReportData& d,
   report::DrawSignatureBlock(s, {d.header.tester, d.header.checker, approver}, layout);
 }
 
+SpecificGravityReportBody::SpecificGravityReportBody(
+    std::shared_ptr<const SpecificGravityReportData> data)
+    : ReportBody(data), data_(std::move(data)) {}
+
+void SpecificGravityReportBody::drawPage(int page, Surface& s,
+                                         const report::PageContext& context) const {
+  if (page == 1) DrawSpecificGravityBody(s, *data_, context.approver, context.target);
+}
+
 }  // namespace specific_gravity

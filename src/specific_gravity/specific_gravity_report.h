@@ -11,6 +11,7 @@
 
 #include "platform/surface/surface.h"
 #include "report/page_target.h"
+#include "report/report_body.h"
 #include "report/snapshot.h"
 #include "specific_gravity/calibration_scale.h"
 
@@ -25,9 +26,8 @@ inline constexpr double kPreviewSignatureBase = 29.5;
 inline constexpr double kPaperSignatureBase = 29.4;
 
 // What the page is drawn from: a copy of the window's values taken when the
-// preview opens.
-struct SpecificGravityReportData {
-  report::HeaderSnapshot header;
+// preview opens (the header with the names comes with the common part).
+struct SpecificGravityReportData : report::ReportData {
   report::GridTexts MSHCalibration;  // 8 x 3: point number, flask + water, temperature
   report::GridTexts MSHSpecific;     // 11 x 4: the trials in columns 1..3
   QString txtFormula;                // equation of the calibration curve
@@ -49,5 +49,15 @@ void DrawSpecificGravityBody(surface::Surface& s, const SpecificGravityReportDat
 // at the right margin, its top one body line below the body top (a line
 // of the report face at 13 points). The surface's font is left as it was.
 QRectF CalibrationGraphRect(surface::Surface& s);
+
+// The specific gravity report: one portrait page.
+class SpecificGravityReportBody : public report::ReportBody {
+ public:
+  explicit SpecificGravityReportBody(std::shared_ptr<const SpecificGravityReportData> data);
+  void drawPage(int page, surface::Surface& s, const report::PageContext& context) const override;
+
+ private:
+  std::shared_ptr<const SpecificGravityReportData> data_;
+};
 
 }  // namespace specific_gravity

@@ -36,6 +36,9 @@ struct Entry {
   // (its top and its signature block): calls agree in all but their height
   // on the page, the preview's lying lower.
   bool placedLowerOnPreview = false;
+  // A few texts stand in other places on paper by design: the same calls,
+  // each at the same size, but not all at the same place.
+  bool bodyMovesOnPaper = false;
 };
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.key; }
 
@@ -50,6 +53,8 @@ const Entry kEntries[] = {
      true},
     {"mnuAtt1", nullptr, nullptr, nullptr, false, true},
     {"mnuAtt2", nullptr, nullptr, nullptr, false, true},
+    {"mnuSpe1", nullptr, nullptr, nullptr, false, false, true},
+    {"mnuSpe2", nullptr, nullptr, nullptr, false, false, true},
 };
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<Entry> {
@@ -144,15 +149,23 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
   ASSERT_FALSE(values.isEmpty());
   QStringList columns;
   for (const projectdb::Column& c : def->columns) columns << c.name;
-  for (int k = 0; k < values.last().size(); ++k) {
-    const projectdb::FieldValue& field = values.last()[k];
+  // Every field the window writes, with the last record that holds it (a
+  // table may hold a shorter grid in its first records only).
+  QVector<std::pair<projectdb::FieldValue, int>> fields;
+  for (int r = values.size(); r >= 1; --r)
+    for (const projectdb::FieldValue& f : values[r - 1]) {
+      bool listed = false;
+      for (const auto& [g, last] : fields) listed = listed || g.column == f.column;
+      if (!listed) fields.push_back({f, r});
+    }
+  for (const auto& [field, lastRecord] : fields) {
     const projectdb::Column* c = projectdb::FindColumn(*def, field.column);
     ASSERT_NE(c, nullptr) << field.column.toStdString();
     SCOPED_TRACE(field.column.toStdString());
     if (GetParam().choiceColumn &&
         c->name.compare(QLatin1String(GetParam().choiceColumn), Qt::CaseInsensitive) == 0)
       continue;
-    // This column's value made too long in the last record the window writes
+    // This column's value made too long in the last record that holds it
     // and in record 1 (where a value shared by every record is read from).
     QVector<QStringList> rows;
     for (int r = 1; r <= def->seedRows; ++r) {
@@ -164,7 +177,7 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
     ASSERT_GE(index, 0);
     const QString tooLong(c->size + 1, QLatin1Char('9'));
     rows[0][index] = tooLong;
-    rows[values.size() - 1][index] = tooLong;
+    rows[lastRecord - 1][index] = tooLong;
     w->storage()->load(db::Recordset(columns, rows), w->prefix());
     dialogs.messages.clear();
     EXPECT_FALSE(w->save());
@@ -239,6 +252,10 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
         EXPECT_TRUE(sameFont) << i << " " << a[i].text.toStdString();
       }
       if (!sameFont || a[i].text != b[i].text) continue;
+      if (e.bodyMovesOnPaper) {
+        EXPECT_EQ(a[i].bounds.size(), b[i].bounds.size()) << i << " " << a[i].text.toStdString();
+        continue;
+      }
       if (!e.placedLowerOnPreview) {
         EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
         continue;
