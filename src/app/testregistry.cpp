@@ -4,6 +4,7 @@
 #include "compaction_report/compaction_page.h"
 #include "report/report_body.h"
 #include "shell/testselection.h"
+#include "sieve/frmsieve.h"
 
 namespace {
 
@@ -20,4 +21,5 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+  shell::RegisterTestWindow(QStringLiteral("SieSoil"), [] { return new frmSieve; });
 }

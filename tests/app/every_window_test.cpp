@@ -20,9 +20,13 @@ namespace shelltest {
 namespace {
 
 // The toolbar entries of the tests that have a window.
-const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2", "mnuSie1", "mnuSie2"};
 
-class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const char*> {
+// The entries whose test has a report, for the comparison of the preview
+// with paper.
+const char* const kReports[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+
+class EveryWindowBase : public ShellTest {
  protected:
   void SetUp() override {
     openMain();
@@ -30,9 +34,9 @@ class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const
     openProject(path);
     ASSERT_TRUE(dialogs.messages.empty());
   }
-  TestWindow* choose() {
-    TestWindow* w = shell::SelectTestEntry(QString::fromLatin1(GetParam()));
-    EXPECT_NE(w, nullptr) << GetParam();
+  TestWindow* choose(const char* entry) {
+    TestWindow* w = shell::SelectTestEntry(QString::fromLatin1(entry));
+    EXPECT_NE(w, nullptr) << entry;
     return w;
   }
   // A text for one column and record that fits the column and names both,
@@ -57,6 +61,11 @@ class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const
     w.storage()->load(db::Recordset(columns, rows), w.prefix());
   }
   QString path;
+};
+
+class EveryWindow : public EveryWindowBase, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TestWindow* choose() { return EveryWindowBase::choose(GetParam()); }
 };
 
 TEST_P(EveryWindow, SavedTextsComeBackWhenItOpensAgain) {
@@ -133,6 +142,13 @@ TEST_P(EveryWindow, AValueTooLongForItsColumnLeavesTheFileAsItWas) {
     rows[0][index] = tooLong;
     rows[values.size() - 1][index] = tooLong;
     w->storage()->load(db::Recordset(columns, rows), w->prefix());
+    // A control that cannot hold such a text (an option stored as a code)
+    // has nothing too long to refuse.
+    bool held = false;
+    const auto now = w->storage()->values(w->prefix());
+    for (const projectdb::FieldValue& v : now.last())
+      if (v.column == field.column) held = v.value.size() > c->size;
+    if (!held) continue;
     dialogs.messages.clear();
     EXPECT_FALSE(w->save());
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -153,9 +169,14 @@ std::vector<surface::DrawRecord> BodyCalls(const std::vector<surface::DrawRecord
   return out;
 }
 
+class EveryReport : public EveryWindowBase, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TestWindow* choose() { return EveryWindowBase::choose(GetParam()); }
+};
+
 // The report of the window's values makes the same drawing calls on the
 // preview sheet and in the print run, page by page, apart from the graphs.
-TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
+TEST_P(EveryReport, PreviewAndPaperDrawTheSameBody) {
   TestWindow* w = choose();
   ASSERT_NE(w, nullptr);
   FillStored(*w);
@@ -200,6 +221,7 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EveryWindow, ::testing::ValuesIn(kEntries));
+INSTANTIATE_TEST_SUITE_P(Entries, EveryReport, ::testing::ValuesIn(kReports));
 
 // Every test that has a window is in the table above.
 TEST(EveryWindowList, CoversEveryRegisteredWindow) {
@@ -208,6 +230,18 @@ TEST(EveryWindowList, CoversEveryRegisteredWindow) {
   for (const char* e : kEntries) listed << QString::fromLatin1(e);
   for (const catalogue::TestEntry& e : catalogue::Entries())
     EXPECT_EQ(shell::HasTestWindow(e.code), listed.contains(e.key)) << e.key.toStdString();
+}
+
+// Every window whose test has a report is in the table of reports.
+class EveryWindowReports : public EveryWindowBase {};
+TEST_F(EveryWindowReports, CoverEveryWindowWithAReport) {
+  QStringList listed;
+  for (const char* e : kReports) listed << QString::fromLatin1(e);
+  for (const char* e : kEntries) {
+    TestWindow* w = choose(e);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->reportBody() != nullptr, listed.contains(QString::fromLatin1(e))) << e;
+  }
 }
 
 }  // namespace
