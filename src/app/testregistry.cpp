@@ -5,6 +5,8 @@
 #include "report/report_body.h"
 #include "shell/testselection.h"
 #include "sieve/frmsieve.h"
+#include "sieve/sieve_report_data.h"
+#include "sieve_report/sieve_page.h"
 
 namespace {
 
@@ -21,5 +23,5 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
-  shell::RegisterTestWindow(QStringLiteral("SieSoil"), [] { return new frmSieve; });
+  Register<frmSieve, sieve::SieveReportBody, sieve::SieveReportData>("SieSoil");
 }

@@ -23,8 +23,17 @@ namespace {
 const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2", "mnuSie1", "mnuSie2"};
 
 // The entries whose test has a report, for the comparison of the preview
-// with paper.
-const char* const kReports[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+// with paper. `placesDiffer`: the report deliberately places some of its
+// items differently on paper (blocks a line higher, another page label,
+// other point sizes); the two must then still make the same calls with the
+// same texts, and the report's own tests check each difference.
+struct ReportEntry {
+  const char* key;
+  bool placesDiffer;
+};
+std::ostream& operator<<(std::ostream& os, const ReportEntry& e) { return os << e.key; }
+const ReportEntry kReports[] = {{"mnuStd1", false}, {"mnuStd2", false}, {"mnuMod1", false},
+                                {"mnuMod2", false}, {"mnuSie1", true},  {"mnuSie2", true}};
 
 class EveryWindowBase : public ShellTest {
  protected:
@@ -169,9 +178,9 @@ std::vector<surface::DrawRecord> BodyCalls(const std::vector<surface::DrawRecord
   return out;
 }
 
-class EveryReport : public EveryWindowBase, public ::testing::WithParamInterface<const char*> {
+class EveryReport : public EveryWindowBase, public ::testing::WithParamInterface<ReportEntry> {
  protected:
-  TestWindow* choose() { return EveryWindowBase::choose(GetParam()); }
+  TestWindow* choose() { return EveryWindowBase::choose(GetParam().key); }
 };
 
 // The report of the window's values makes the same drawing calls on the
@@ -214,8 +223,14 @@ TEST_P(EveryReport, PreviewAndPaperDrawTheSameBody) {
     ASSERT_GT(a.size(), 10u);
     for (size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
-      EXPECT_EQ(a[i].text, b[i].text) << i;
-      EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      const bool pageLabel = a[i].text.startsWith(QStringLiteral("Page")) &&
+                             b[i].text.startsWith(QStringLiteral("Page"));
+      if (!GetParam().placesDiffer || !pageLabel) {
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+      }
+      if (!GetParam().placesDiffer) {
+        EXPECT_EQ(a[i].bounds, b[i].bounds) << i << " " << a[i].text.toStdString();
+      }
     }
   }
 }
@@ -236,7 +251,7 @@ TEST(EveryWindowList, CoversEveryRegisteredWindow) {
 class EveryWindowReports : public EveryWindowBase {};
 TEST_F(EveryWindowReports, CoverEveryWindowWithAReport) {
   QStringList listed;
-  for (const char* e : kReports) listed << QString::fromLatin1(e);
+  for (const ReportEntry& e : kReports) listed << QString::fromLatin1(e.key);
   for (const char* e : kEntries) {
     TestWindow* w = choose(e);
     ASSERT_NE(w, nullptr);

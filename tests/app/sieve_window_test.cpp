@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/colors.h"
+#include "common/twips.h"
 #include "platform/grid/gridwidget.h"
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
@@ -137,8 +138,8 @@ class SieveWindowTest : public shelltest::ShellTest {
       if (w->lstSieve->item(i)->isSelected()) out << w->lstSieve->item(i)->text().trimmed();
     return out;
   }
-  // The worked example typed in as a technician would, up to Calculate.
-  void typeWorkedExample(frmSieve* w, const std::vector<Reading>& readings = kReadings) {
+  // The washed sample typed in as a technician would, up to Calculate.
+  void typeWashedSample(frmSieve* w, const std::vector<Reading>& readings = kReadings) {
     QStringList names;
     for (const Reading& r : readings) names << r.sieve;
     pickSieves(w, names);
@@ -218,7 +219,7 @@ TEST_F(SieveWindowTest, EntriesOpenTheWindowForEachMaterial) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(SieveWindowTest, WorkedExampleFromTheSieveSetToTheSummaryAndBack) {
+TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
   openMain();
   openProject(makeProject("TALU_Road.mdb"));
   storeLimits("ATTSOIL", "32", "21");
@@ -227,7 +228,7 @@ TEST_F(SieveWindowTest, WorkedExampleFromTheSieveSetToTheSummaryAndBack) {
   ASSERT_NE(w, nullptr);
   typeInto(w->txtClient, "O'Brien Roads");
   typeInto(w->txtSoil, "Silty sand");
-  typeWorkedExample(w);
+  typeWashedSample(w);
   EXPECT_EQ(w->txtWl->text(), "20.00");
   EXPECT_EQ(selectedSieves(w), QStringList({"#4", "#10", "#40", "#200", "Pan"}));
   EXPECT_EQ(w->MSHSieve->text(3, 0), "     #40");
@@ -314,6 +315,54 @@ TEST_F(SieveWindowTest, WorkedExampleFromTheSieveSetToTheSummaryAndBack) {
   saveShot(w, "sieve_page2.png");
   saveShot(w->picChart1, "sieve_chart.png");
 
+  // Print Preview: the report of this test with the window's values, page 2
+  // turned to landscape by Next and back to page 1.
+  click(w->cmdView);
+  report::frmPreview* preview = report::PreviewWindow();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_NE(preview->body(), nullptr);
+  EXPECT_EQ(preview->body()->testCode(), "SieSoil");
+  EXPECT_EQ(preview->body()->pageCount(), 2);
+  const auto* values = dynamic_cast<const sieve::SieveReportData*>(&preview->body()->data());
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->txtSaash, "A-2-6(0)");
+  EXPECT_EQ(values->MSHSieve[3][7], "49.8");
+  EXPECT_EQ(values->graph.markers.size(), 4u);
+  EXPECT_EQ(values->graph.curve.size(), 4u);
+  EXPECT_TRUE(preview->cmdNext->isVisible());
+  const QSize portrait = preview->picView->size();
+  EXPECT_GT(portrait.height(), portrait.width());
+  preview->cmdNext->click();
+  Settle();
+  EXPECT_EQ(preview->shownPage(), 2);
+  EXPECT_EQ(preview->cmdNext->text(), "<<Back");
+  const QSize landscape = preview->picView->size();
+  EXPECT_GT(landscape.width(), landscape.height());
+  // Every part of the turned page can be scrolled into view, and no range
+  // is negative.
+  for (QScrollBar* bar : {preview->HScroll1, preview->VScroll1}) EXPECT_GE(bar->maximum(), 0);
+  const QSize view = preview->Picture1->size();
+  EXPECT_GE(preview->HScroll1->maximum() / twips::PerPixel() + view.width() + 1, landscape.width());
+  EXPECT_GE(preview->VScroll1->maximum() / twips::PerPixel() + view.height() + 1, landscape.height());
+  preview->HScroll1->setValue(preview->HScroll1->maximum());
+  preview->VScroll1->setValue(preview->VScroll1->maximum());
+  Settle();
+  const QRect shown(preview->picView->pos(), preview->picView->size());
+  EXPECT_LE(shown.right(), view.width() + 1);
+  EXPECT_LE(shown.bottom(), view.height() + 1);
+  saveShot(preview, "sieve_preview_page2.png");
+  preview->cmdNext->click();
+  Settle();
+  EXPECT_EQ(preview->shownPage(), 1);
+  EXPECT_EQ(preview->cmdNext->text(), "Next>>");
+  EXPECT_EQ(preview->picView->size(), portrait);
+  TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
+  Settle();
+  flushDeletes();
+  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
+
   w->tblSave->trigger();
   Settle();
   ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
@@ -373,7 +422,7 @@ TEST_F(SieveWindowTest, CrushedRockImportsItsOwnLimitsAndWritesItsOwnSummaryReco
   storeLimits("ATTCRUSH", " 45 ", "25");
   frmSieve* w = choose("mnuSie2");
   ASSERT_NE(w, nullptr);
-  typeWorkedExample(w);
+  typeWashedSample(w);
   click(w->cmdCal);
   click(w->cmdgraph);
   click(w->cmdAtt);
@@ -398,7 +447,7 @@ TEST_F(SieveWindowTest, ClassifyNamesAMissingKeySieve) {
   openProject(makeProject("TALU_Road.mdb"));
   frmSieve* w = choose("mnuSie1");
   ASSERT_NE(w, nullptr);
-  typeWorkedExample(w, kWithoutNo10);
+  typeWashedSample(w, kWithoutNo10);
   click(w->cmdCal);
   EXPECT_EQ(w->txtP10->text(), "");
   click(w->cmdgraph);
@@ -435,7 +484,7 @@ TEST_F(SieveWindowTest, EditedDiametersGiveCuAndCc) {
   openProject(makeProject("TALU_Road.mdb"));
   frmSieve* w = choose("mnuSie1");
   ASSERT_NE(w, nullptr);
-  typeWorkedExample(w);
+  typeWashedSample(w);
   click(w->cmdCal);
   showPage(w, 1);
   click(w->cmdgraph);
