@@ -8,6 +8,9 @@
 #include "density/frmdensity.h"
 #include "report/report_body.h"
 #include "shell/testselection.h"
+#include "sieve/frmsieve.h"
+#include "sieve/sieve_report_data.h"
+#include "sieve_report/sieve_page.h"
 #include "specific_gravity/frmspecific.h"
 #include "specific_gravity/specific_gravity_report.h"
 
@@ -30,4 +33,5 @@ void RegisterTests() {
   Register<frmAtterberg, atterberg::AtterbergReportBody, atterberg::AtterbergReportData>("AttSoil");
   Register<frmSpecific, specific_gravity::SpecificGravityReportBody,
            specific_gravity::SpecificGravityReportData>("SpcSoil");
+  Register<frmSieve, sieve::SieveReportBody, sieve::SieveReportData>("SieSoil");
 }

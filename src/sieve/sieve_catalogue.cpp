@@ -41,13 +41,6 @@ QStringList ListItems() {
   return items;
 }
 
-QString TrimBlanks(const QString& text) {
-  qsizetype a = 0, b = text.size();
-  while (a < b && text[a] == u' ') ++a;
-  while (b > a && text[b - 1] == u' ') --b;
-  return text.mid(a, b - a);
-}
-
 std::optional<CatalogueSieve> FindSieve(const QString& text) {
   const QString name = TrimBlanks(text);
   for (const CatalogueSieve& s : Catalogue())

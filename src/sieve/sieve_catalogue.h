@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/text.h"
+
 namespace sieve {
 
 struct CatalogueSieve {
@@ -50,8 +52,5 @@ std::optional<double> MarkerSize(const QString& text);
 
 // The grid's name cell for a sieve: five blanks and the trimmed name.
 QString NameCell(const QString& name);
-
-// Trims blanks (spaces) from both ends, as every reader of a name does.
-QString TrimBlanks(const QString& text);
 
 }  // namespace sieve

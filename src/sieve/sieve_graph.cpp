@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/numbers.h"
+#include "platform/surface/imagesurface.h"
 #include "platform/surface/rotatedtitle.h"
 
 namespace sieve {
@@ -202,6 +203,27 @@ void DrawGradingGraph(const GradingBoxes& boxes, const GradingGraphData& data) {
   const GradingStyle st = WindowGradingStyle();
   DrawGradingPoints(boxes.plot, sc, data.markers, st);
   DrawGradingCurve(boxes.plot, sc, data.curve, st);
+}
+
+surface::Picture PercentPassingPicture() {
+  static const surface::Picture picture = [] {
+    constexpr double kFiner = 8;
+    surface::ImageSurface box(QSizeF(kPassingPictureWidth, kPassingPictureHeight), 15.0 / kFiner,
+                              kFiner);
+    // The title's height and length in its own font, read across.
+    const surface::FontSpec across =
+        surface::RotatedTitleFont(QStringLiteral("Times New Roman"), 16, 0, 0, false, false, false,
+                                  box.twipsPerPixel());
+    box.setFont(across);
+    const double length = box.textWidth(kPassingTitle), height = box.textHeight(kPassingTitle);
+    box.setForeColor(Qt::black);
+    // Upwards from the bottom, centred both ways.
+    box.setCurrent((kPassingPictureWidth - height) / 2,
+                   kPassingPictureHeight - (kPassingPictureHeight - length) / 2);
+    surface::PrintRotatedTitle(box, kPassingTitle, QStringLiteral("Times New Roman"), 16, 0, 900);
+    return box.picture();
+  }();
+  return picture;
 }
 
 void DrawResultBoxes(Surface& plot, const DiameterBoxes& boxes) {

@@ -103,6 +103,14 @@ void DrawGradingCurve(surface::Surface& s, const GradingScale& scale,
 // the curve over them.
 void DrawGradingGraph(const GradingBoxes& boxes, const GradingGraphData& data);
 
+// The vertical axis title the report's chart page pastes (the window's
+// picture Image3): "Percent Passing (%)" in black on white, reading
+// upwards, 555 x 1800 twips (37 x 120 pixels as designed), drawn eight times
+// finer so it stays sharp on paper.
+inline constexpr double kPassingPictureWidth = 555;
+inline constexpr double kPassingPictureHeight = 1800;
+surface::Picture PercentPassingPicture();
+
 // The five result boxes as the window shows them on the plot (D60, D30, D10
 // at its left edge above the 60, 30 and 10 % lines; Cu and Cc at its top
 // right), for a drawing of the graph without the window's own boxes.

@@ -39,6 +39,10 @@ struct Entry {
   // A few texts stand in other places on paper by design: the same calls,
   // each at the same size, but not all at the same place.
   bool bodyMovesOnPaper = false;
+  // Blocks stand elsewhere on paper, the page label and some point sizes
+  // differ: only the calls and their texts are compared here; the report's
+  // own tests check each difference.
+  bool placesDiffer = false;
 };
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.key; }
 
@@ -55,6 +59,8 @@ const Entry kEntries[] = {
     {"mnuAtt2", nullptr, nullptr, nullptr, false, true},
     {"mnuSpe1", nullptr, nullptr, nullptr, false, false, true},
     {"mnuSpe2", nullptr, nullptr, nullptr, false, false, true},
+    {"mnuSie1", "sie_pwash", nullptr, nullptr, true, false, false, true},
+    {"mnuSie2", "sie_pwash", nullptr, nullptr, true, false, false, true},
 };
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<Entry> {
@@ -241,6 +247,14 @@ TEST_P(EveryWindow, PreviewAndPaperDrawTheSameBody) {
     const Entry& e = GetParam();
     for (size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
+      if (e.placesDiffer) {
+        const bool pageLabels = a[i].text.startsWith(QStringLiteral("Page")) &&
+                                b[i].text.startsWith(QStringLiteral("Page"));
+        if (!pageLabels) {
+          EXPECT_EQ(a[i].text, b[i].text) << i;
+        }
+        continue;
+      }
       if (e.previewWording && a[i].text == QString::fromUtf8(e.previewWording)) {
         EXPECT_EQ(b[i].text, QString::fromUtf8(e.paperWording)) << i;
       } else {

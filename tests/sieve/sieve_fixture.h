@@ -34,7 +34,7 @@ inline void Fill(GridModel& g, std::initializer_list<Reading> readings) {
   for (const Reading& r : readings) sel.push_back(Index(r.name));
   sieve::BuildSieveSet(g, sel);
   for (int row = 1; row <= 10; ++row) {
-    const QString name = sieve::TrimBlanks(g.text(row, sieve::kColName));
+    const QString name = ::TrimBlanks(g.text(row, sieve::kColName));
     for (const Reading& r : readings)
       if (name == QLatin1String(r.name)) {
         g.setText(row, sieve::kColMassSieve, QString::fromLatin1(r.sieveMass));
