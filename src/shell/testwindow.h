@@ -195,6 +195,8 @@ class TestWindow : public QWidget {
   void addSelectAllOnClick(QLineEdit* box);
   // A button that takes the hover colour under the mouse (cmdCal, cmdView).
   void addHoverButton(QPushButton* button);
+  // The button keeps its plain colour under the mouse from now on.
+  void removeHoverButton(QPushButton* button);
   // Back colour of an action button (&HBBGGRR).
   static void SetButtonBack(QPushButton* button, uint32_t bgr);
   static uint32_t ButtonBack(const QPushButton* button);
@@ -289,6 +291,10 @@ class TestWindow : public QWidget {
   virtual void previewClosed();
   // Title of the box that reports a failed save.
   void setSaveFailureTitle(const QString& title) { saveFailureTitle_ = title; }
+  // The sample, the names and the test date go into records 1..n of the
+  // test's table only, for a table whose later records hold rows of another
+  // kind; 0 (the default): into every record the save writes.
+  void setHeaderRecords(int n) { headerRecords_ = n; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(class QMouseEvent* event) override;
@@ -304,6 +310,7 @@ class TestWindow : public QWidget {
   catalogue::TestEntry entry_;
   std::unique_ptr<shell::StorageTable> storage_;
   QString saveFailureTitle_ = QStringLiteral("Error");
+  int headerRecords_ = 0;
   QHash<QObject*, QPointer<QWidget>> enterNext_;
   QList<QPointer<QPushButton>> hoverButtons_;
   QList<QPointer<QWidget>> pages_;
