@@ -1,5 +1,7 @@
 #include "app/testregistry.h"
 
+#include "cbr/frmcbr.h"
+#include "cbr_report/cbr_pages.h"
 #include "compaction/frmcompaction.h"
 #include "compaction_report/compaction_page.h"
 #include "report/report_body.h"
@@ -20,4 +22,5 @@ void RegisterTests() {
   using namespace compaction;
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("StdSoil");
   Register<frmCompaction, CompactionReportBody, CompactionReportData>("ModSoil");
+  Register<frmCBR, cbr::CbrReportBody, cbr::CbrReportData>("CBRSoil");
 }

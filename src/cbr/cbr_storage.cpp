@@ -49,16 +49,7 @@ std::unique_ptr<shell::StorageTable> MakeCbrStorage(frmCBR& w) {
   auto t = std::make_unique<shell::StorageTable>(kSpecimenRecords, QStringLiteral("column"));
   GridModel* water = w.MSHWater->model();
   GridModel* comp = w.MSHCompaction->model();
-  frmCBR* window = &w;
-  t->shared(
-       QStringLiteral("typ"), QStringLiteral("Type of CBR"),
-       [window]() -> std::optional<QString> { return SoakingCode(window->soaking()); },
-       [window](const QString& code) {
-         // As a click on the stored option; any other text selects none.
-         const Soaking s = SoakingFromCode(code);
-         if (s != Soaking::None) window->setSoaking(s);
-       })
-      .shared(QStringLiteral("k"), QStringLiteral("K Constant"), w.txtK)
+  t->shared(QStringLiteral("k"), QStringLiteral("K Constant"), w.txtK)
       .shared(QStringLiteral("sur"), QStringLiteral("Surcharge"), w.txtWeight)
       .row(QStringLiteral("mcan"), QStringLiteral("Can No."), water, WaterGrid::kCanNo)
       .row(QStringLiteral("wcanw"), QStringLiteral("Mass of Can + Wet Soil, (g)"), water,

@@ -24,10 +24,11 @@ inline constexpr int kSpecimenRecords = 6;
 inline constexpr int kSwellRecords = 7;
 inline constexpr int kPenetrationRecords = 20;
 
-// The regular columns: the soaking condition, K and the surcharge repeated
-// in records 1 to 6 and read back from record 1 (the soaking condition
-// selects its option as a click does), and the input rows of the water and
-// density grids, column i in record i. Loaded as stored, blanks included.
+// The regular columns: K and the surcharge repeated in records 1 to 6 and
+// read back from record 1, and the input rows of the water and density
+// grids, column i in record i. Loaded as stored, blanks included. The
+// soaking condition is stored as its code (SoakingCode) beside them by the
+// window, which selects the option again on loading.
 std::unique_ptr<shell::StorageTable> MakeCbrStorage(frmCBR& window);
 
 // The swell and penetration columns added to the records the save writes:

@@ -585,7 +585,12 @@ bool frmCBR::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   } else if ((watched == Frame7 || watched == Frame8) && event->type() == QEvent::MouseMove) {
-    // The free area of the frame puts its labels back to rest.
+    // The free area of the frame puts its labels back to rest (a move over a
+    // label reaches its frame too).
+    auto* frame = static_cast<QWidget*>(watched);
+    const QWidget* under = frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (std::find(labels.begin(), labels.end(), under) != labels.end())
+      return TestWindow::eventFilter(watched, event);
     if (watched == Frame7)
       for (QLabel* l : {lblMold1, lblMold2, lblMold3}) setLabelHover(l, false);
     else
@@ -635,12 +640,19 @@ void frmCBR::resetForLoad() {
 }
 
 bool frmCBR::afterLoad(const db::Recordset& rs, QString*) {
+  // The stored condition is selected as a click selects it; any other text
+  // selects none.
+  if (const Soaking s = SoakingFromCode(rs.value(0, prefix() + QStringLiteral("typ"))); s != Soaking::None)
+    setSoaking(s);
   LoadSwellAndPenetration(rs, prefix(), *MSHSwell->model(), *MSHPenetrate1->model());
   return true;
 }
 
 bool frmCBR::recordsToSave(QVector<QVector<projectdb::FieldValue>>* records, QString* error) const {
   if (!TestWindow::recordsToSave(records, error)) return false;
+  const QString code = SoakingCode(soaking());
+  for (int i = 0; i < kSpecimenRecords && i < records->size(); ++i)
+    (*records)[i].push_back({prefix() + QStringLiteral("typ"), code, QStringLiteral("Type of CBR")});
   return AddSwellAndPenetration(*MSHSwell->model(), *MSHPenetrate1->model(), prefix(), records, error);
 }
 

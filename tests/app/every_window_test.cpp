@@ -20,7 +20,7 @@ namespace shelltest {
 namespace {
 
 // The toolbar entries of the tests that have a window.
-const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2"};
+const char* const kEntries[] = {"mnuStd1", "mnuStd2", "mnuMod1", "mnuMod2", "mnuCBR1", "mnuCBR2"};
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<const char*> {
  protected:
