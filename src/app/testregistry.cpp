@@ -2,6 +2,8 @@
 
 #include "atterberg/atterberg_report.h"
 #include "atterberg/frmatterberg.h"
+#include "cbr/frmcbr.h"
+#include "cbr_report/cbr_pages.h"
 #include "compaction/frmcompaction.h"
 #include "compaction_report/compaction_page.h"
 #include "density/density_report.h"
@@ -34,4 +36,5 @@ void RegisterTests() {
   Register<frmSpecific, specific_gravity::SpecificGravityReportBody,
            specific_gravity::SpecificGravityReportData>("SpcSoil");
   Register<frmSieve, sieve::SieveReportBody, sieve::SieveReportData>("SieSoil");
+  Register<frmCBR, cbr::CbrReportBody, cbr::CbrReportData>("CBRSoil");
 }

@@ -1,5 +1,6 @@
 #include "report/page_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/header_block.h"
@@ -50,7 +51,7 @@ QString NameLine() {
   return QStringLiteral("Terrakinex Soil Laboratory Test Recorder 2024  Version 1.0");
 }
 
-void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target) {
+void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target, int page) {
   const FrameNumbers n = NumbersFor(target);
   const double W = s.scaleWidth();   // the printable width
   const double P = s.width();        // the whole sheet
@@ -68,9 +69,10 @@ void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target)
   s.setCurrentY(H - 700);
   s.setCurrentX(500);
   if (known) s.print(in.header.statusPath, LineEnd::Stay);
-  if (HasPageLabel(in.testCode)) {
+  if (HasPageLabel(in.testCode) || page > 1) {
+    // Every page's label starts where "Page 1" starts.
     s.setCurrentX((W - 500) - s.textWidth(QStringLiteral("Page 1")));
-    s.print(QStringLiteral("Page 1"));
+    s.print(QStringLiteral("Page %1").arg(std::max(page, 1)));
   }
 
   // Name line.
@@ -116,6 +118,7 @@ void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target)
   s.setDrawWidth(2);
   s.setFontBold(false);
 
+  if (page > 1) return;  // the header block stands on the first page only
   if (HeaderRoutine header = HeaderRoutineFor(in.testCode, target == PageTarget::Printer))
     header(s, in.header);
 }

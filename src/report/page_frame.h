@@ -35,8 +35,10 @@ struct FrameInput {
 // page's geometry (the preview page or the printer's sheet). Leaves the
 // surface in "DilleniaUPC" 14 point, bold and italic off, transparent text,
 // DrawWidth 2. A code without a report gets the name line, the band, the
-// names and the logos only.
-void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target);
+// names and the logos only. A later page of a two-page report (page > 1)
+// gets the same frame labelled "Page N", where page 1's label starts, and no
+// header block.
+void DrawPageFrame(surface::Surface& s, const FrameInput& in, PageTarget target, int page = 1);
 
 // The cover page on the printer's current (first) sheet. Leaves the surface
 // in "DilleniaUPC" 22 point, bold off.

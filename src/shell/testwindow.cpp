@@ -498,7 +498,10 @@ void TestWindow::addHoverButton(QPushButton* button) {
 
 void TestWindow::removeHoverButton(QPushButton* button) {
   hoverButtons_.removeAll(button);
-  if (button) SetButtonBack(button, kButtonBack);
+  if (button) {
+    SetButtonBack(button, kButtonBack);
+    button->removeEventFilter(this);
+  }
 }
 
 void TestWindow::resetButtonColors() {
@@ -723,7 +726,8 @@ bool TestWindow::save() {
   }
   QVector<QVector<projectdb::FieldValue>> records;
   if (!recordsToSave(&records, &error)) return fail();
-  // The sample, the names and the test date go into every record.
+  // The sample, the names and the test date go into every record (or the
+  // first headerRecords_).
   const QString& p = entry_.prefix;
   const QVector<projectdb::FieldValue> common = {
       {p + QStringLiteral("date"), dates::ToStored(DTPDate->date()), QStringLiteral("Date of Test")},
@@ -731,7 +735,8 @@ bool TestWindow::save() {
       {p + QStringLiteral("test"), cboTest->currentText(), QStringLiteral("Tested by")},
       {p + QStringLiteral("check"), cboCheck->currentText(), QStringLiteral("Checked by")},
   };
-  for (auto& r : records) r = common + r;
+  for (int i = 0; i < records.size(); ++i)
+    if (headerRecords_ <= 0 || i < headerRecords_) records[i] = common + records[i];
   const projectdb::HeadFields head{txtClient->text(), txtProject->text(), txtLocation->text(),
                                    txtID->text()};
 

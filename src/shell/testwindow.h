@@ -292,6 +292,10 @@ class TestWindow : public QWidget {
   virtual void previewClosed();
   // Title of the box that reports a failed save.
   void setSaveFailureTitle(const QString& title) { saveFailureTitle_ = title; }
+  // The sample, the names and the test date go into records 1..n of the
+  // test's table only, for a table whose later records hold rows of another
+  // kind; 0 (the default): into every record the save writes.
+  void setHeaderRecords(int n) { headerRecords_ = n; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(class QMouseEvent* event) override;
@@ -307,6 +311,7 @@ class TestWindow : public QWidget {
   catalogue::TestEntry entry_;
   std::unique_ptr<shell::StorageTable> storage_;
   QString saveFailureTitle_ = QStringLiteral("Error");
+  int headerRecords_ = 0;
   QHash<QObject*, QPointer<QWidget>> enterNext_;
   QList<QPointer<QPushButton>> hoverButtons_;
   QList<QPointer<QWidget>> pages_;

@@ -61,6 +61,8 @@ const Entry kEntries[] = {
     {"mnuSpe2", nullptr, nullptr, nullptr, false, false, true},
     {"mnuSie1", "sie_pwash", nullptr, nullptr, true, false, false, true},
     {"mnuSie2", "sie_pwash", nullptr, nullptr, true, false, false, true},
+    {"mnuCBR1"},
+    {"mnuCBR2"},
 };
 
 class EveryWindow : public ShellTest, public ::testing::WithParamInterface<Entry> {

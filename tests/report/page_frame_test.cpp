@@ -217,6 +217,35 @@ TEST_F(FrameTest, PlacesOnBothSurfaces) {
   }
 }
 
+// A later page of a two-page report: the same frame labelled "Page 2" where
+// page 1's label starts, and no header block under it.
+TEST_F(FrameTest, ASecondPageIsLabelledAndHasNoHeaderBlock) {
+  for (PageTarget target : {PageTarget::Preview, PageTarget::Printer}) {
+    SCOPED_TRACE(Name(target));
+    const report::FrameInput in = Input(QStringLiteral("CBRSoil"));
+    Page first(target), second(target);
+    first.drawFrame(in);
+    report::DrawPageFrame(second.s(), in, target, 2);
+    const DrawRecord* one = first.text(QStringLiteral("Page 1"));
+    const DrawRecord* two = second.text(QStringLiteral("Page 2"));
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(two->at, one->at);
+    EXPECT_FALSE(second.text(QStringLiteral("Page 1")));
+    // Everything before the header block is drawn alike; nothing after it.
+    const auto& a = first.s().records();
+    const auto& b = second.s().records();
+    ASSERT_LT(b.size(), a.size());
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (b[i].text == QStringLiteral("Page 2")) continue;
+      EXPECT_EQ(int(a[i].kind), int(b[i].kind)) << i;
+      EXPECT_EQ(a[i].text, b[i].text) << i;
+      EXPECT_EQ(a[i].bounds, b[i].bounds) << i;
+    }
+    EXPECT_FALSE(second.text(in.header.client));
+    EXPECT_FALSE(second.s().fontBold());
+  }
+}
+
 // Where each test's body starts below the header block, on the preview
 // page and on paper.
 double BodyTop(const QString& code, PageTarget target) {

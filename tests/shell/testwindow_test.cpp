@@ -19,6 +19,11 @@
 #include <QTimer>
 
 #include "store/branddb.h"
+#include "store/projectdb.h"
+#include "common/catalogue.h"
+#include "common/state.h"
+#include "platform/db/connection.h"
+#include "shell/storage.h"
 #include "common/dates.h"
 #include "common/programfolder.h"
 #include "common/twips.h"
@@ -341,3 +346,69 @@ TEST(Shell, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose table holds, after its first records, rows of another kind
+// (the CBR test's penetration readings): the header goes into the first
+// records only.
+class RowsWindow : public TestWindow {
+ public:
+  QLineEdit* txtK = nullptr;
+  explicit RowsWindow(int headerRecords) {
+    txtK = new QLineEdit(this);
+    auto storage = std::make_unique<shell::StorageTable>(2, QStringLiteral("column"));
+    storage->shared(QStringLiteral("k"), QStringLiteral("K Constant"), txtK);
+    setStorage(std::move(storage));
+    setHeaderRecords(headerRecords);
+  }
+
+ protected:
+  bool recordsToSave(QVector<QVector<projectdb::FieldValue>>* records, QString* error) const override {
+    if (!TestWindow::recordsToSave(records, error)) return false;
+    for (int i = 3; i <= 5; ++i)
+      records->push_back({{QStringLiteral("cbr_pen"), QString::number(i), QStringLiteral("Penetration")}});
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(Shell, HeaderGoesIntoTheFirstRecordsOnlyWhenTheWindowSaysSo) {
+  testsupport::ProgramFolderFixture folder(false);
+  testsupport::DialogScript dialogs;
+  const QString path = folder.file(QStringLiteral("TALU_Rows.mdb"));
+  QString error;
+  ASSERT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
+  gCurrentFile = path;
+  for (int headerRecords : {0, 2}) {
+    SCOPED_TRACE(headerRecords);
+    RowsWindow w(headerRecords);
+    w.setEntry(*catalogue::FindEntry(QStringLiteral("CBRSoil"), QStringLiteral("Soil")));
+    w.txtSoil->setText(QStringLiteral("Clay %1").arg(headerRecords));
+    w.txtK->setText(QStringLiteral("10"));
+    ASSERT_TRUE(w.save());
+    EXPECT_TRUE(dialogs.messages.empty());
+    db::Connection conn;
+    db::Recordset rs;
+    ASSERT_TRUE(conn.open(path, &error));
+    ASSERT_TRUE(projectdb::ReadTable(conn, QStringLiteral("CBRSOIL"), &rs, &error));
+    for (int r = 0; r < 5; ++r) {
+      const bool header = headerRecords == 0 || r < headerRecords;
+      EXPECT_EQ(rs.value(r, "cbr_soil"), header ? QStringLiteral("Clay %1").arg(headerRecords)
+                                                 : QStringLiteral("Clay 0"))
+          << r;
+      EXPECT_EQ(rs.value(r, "cbr_k"), r < 2 ? "10" : "   ") << r;
+    }
+    EXPECT_EQ(rs.value(4, "cbr_pen"), "5");
+  }
+  gCurrentFile.clear();
+}
+
+TEST(Shell, AButtonTakenOffTheHoverListKeepsItsColour) {
+  ShownShell w(new TestWindow);
+  w->removeHoverButton(w->cmdCal);
+  QTest::mouseMove(w->cmdCal, w->cmdCal->rect().center());
+  Settle();
+  EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), TestWindow::kButtonBack);
+}
