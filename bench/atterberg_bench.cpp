@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include "report/grid_texts.h"
 #include "atterberg/frmatterberg.h"
 #include "common/catalogue.h"
 #include "common/state.h"
@@ -68,8 +69,8 @@ AtterbergReportData ReportData() {
   d.header.testDate = QDate(2024, 3, 9);
   d.header.tester = QStringLiteral("Somchai Jaidee");
   d.header.checker = QStringLiteral("Malee Srisuk");
-  d.MSHLL = GridTextsOf(t.ll);
-  d.MSHPL = GridTextsOf(t.pl);
+  d.MSHLL = report::TextsOf(t.ll);
+  d.MSHPL = report::TextsOf(t.pl);
   d.results = plot.results;
   d.graph = plot.graph;
   return d;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "report/grid_texts.h"
 #include "common/catalogue.h"
 #include "common/state.h"
 #include "density/density_calc.h"
@@ -78,12 +79,12 @@ density::DensityReportData ReportData() {
   h.tester = QStringLiteral("Somchai Jaidee");
   h.checker = QStringLiteral("Malee Srisuk");
   h.position = QStringLiteral("Sta. 14+350, RT 3.5 m");
-  d.MSHWsand = density::GridTextsOf(w.wsand);
-  d.MSHDsand = density::GridTextsOf(w.dsand);
-  d.MSHWsoil = density::GridTextsOf(w.wsoil);
-  d.MSHVolume = density::GridTextsOf(w.volume);
-  d.MSHWater = density::GridTextsOf(w.water);
-  d.MSHSummary = density::GridTextsOf(w.summary);
+  d.MSHWsand = report::TextsOf(w.wsand);
+  d.MSHDsand = report::TextsOf(w.dsand);
+  d.MSHWsoil = report::TextsOf(w.wsoil);
+  d.MSHVolume = report::TextsOf(w.volume);
+  d.MSHWater = report::TextsOf(w.water);
+  d.MSHSummary = report::TextsOf(w.summary);
   d.optStd = true;
   return d;
 }

@@ -15,6 +15,7 @@
 
 #include <QRadioButton>
 
+#include "report/grid_texts.h"
 #include "common/catalogue.h"
 #include "common/colors.h"
 #include "common/state.h"
@@ -84,8 +85,8 @@ SpecificGravityReportData ReportData() {
   h.testDate = QDate(2024, 3, 9);
   h.tester = QStringLiteral("Somchai Jaidee");
   h.checker = QStringLiteral("Malee Srisuk");
-  d.MSHCalibration = GridTextsOf(cal);
-  d.MSHSpecific = GridTextsOf(spec);
+  d.MSHCalibration = report::TextsOf(cal);
+  d.MSHSpecific = report::TextsOf(spec);
   d.txtFormula = plot.formula;
   d.txtR = plot.rText;
   d.graph = plot.graph;

@@ -192,14 +192,6 @@ void DrawGraph(Surface& s, const FlowGraphData& graph, const AtterbergBodyLayout
 
 }  // namespace
 
-report::GridTexts GridTextsOf(const GridModel& grid) {
-  report::GridTexts t(grid.rows());
-  for (int r = 0; r < grid.rows(); ++r) {
-    t[r].resize(grid.cols());
-    for (int c = 0; c < grid.cols(); ++c) t[r][c] = grid.text(r, c);
-  }
-  return t;
-}
 
 AtterbergBodyLayout LayoutAtterbergBody(Surface& s, PageTarget target) {
   AtterbergBodyLayout k;

@@ -34,8 +34,6 @@ struct AtterbergReportData : report::ReportData {
   FlowGraphData graph;            // the flow curve graph as last plotted
 };
 
-// The cells of a grid model as texts, [row][col].
-report::GridTexts GridTextsOf(const GridModel& grid);
 
 // Where the body's parts stand on a page (twips of the page's scale).
 struct AtterbergBodyLayout {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "report/grid_texts.h"
 #include "atterberg/atterberg_editing.h"
 #include "atterberg/atterberg_graph.h"
 #include "atterberg/atterberg_grids.h"
@@ -47,11 +48,6 @@ constexpr int kResultStepTw = 480;
 constexpr int kResultWidthTw = 550;
 constexpr int kResultHeightTw = 285;
 
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, vb::Color(bgr));
-  w->setPalette(pal);
-}
 
 }  // namespace
 
@@ -276,8 +272,8 @@ bool frmAtterberg::cmdPlot_Click() {
 
 std::shared_ptr<report::ReportData> frmAtterberg::makeReportData() const {
   auto d = std::make_shared<AtterbergReportData>();
-  d->MSHLL = GridTextsOf(*MSHLL->model());
-  d->MSHPL = GridTextsOf(*MSHPL->model());
+  d->MSHLL = report::TextsOf(*MSHLL->model());
+  d->MSHPL = report::TextsOf(*MSHPL->model());
   d->results = {txtLL->text(), txtPL->text(), txtPI->text(), txtFI->text()};
   d->graph = graph_;
   return d;

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "report/grid_texts.h"
 #include "cbr/cbr_calc.h"
 #include "cbr/cbr_editing.h"
 #include "cbr/cbr_graph.h"
@@ -70,12 +71,6 @@ class MarkerShape : public QWidget {
   Kind kind_;
 };
 
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
-  auto* le = new QLineEdit(parent);
-  le->setObjectName(QString::fromLatin1(name));
-  le->setFont(TestWindow::FormFont());
-  return le;
-}
 
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption) {
   auto* o = new QRadioButton(caption, parent);
@@ -123,22 +118,7 @@ void ApplyMerge(GridModel& g, const GridMerge& m) {
     for (int c = 0; c < g.cols(); ++c) g.setMergeCol(c, true);
 }
 
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, vb::Color(bgr));
-  pal.setColor(QPalette::Text, vb::Color(bgr));
-  w->setPalette(pal);
-}
 
-// A grid's cells as text, for the report.
-report::GridTexts Texts(const GridModel& g) {
-  report::GridTexts t(g.rows());
-  for (int r = 0; r < g.rows(); ++r) {
-    t[r].resize(g.cols());
-    for (int c = 0; c < g.cols(); ++c) t[r][c] = g.text(r, c);
-  }
-  return t;
-}
 
 std::optional<Arrow> ArrowOf(int key) {
   switch (key) {
@@ -854,11 +834,11 @@ std::shared_ptr<report::ReportData> frmCBR::makeReportData() const {
   d->cboCBR = cboCBR->currentText();
   d->txtCBR = txtCBR->text();
   d->designComputed = designComputed_;
-  d->MSHWater = Texts(*MSHWater->model());
-  d->MSHCompaction = Texts(*MSHCompaction->model());
-  d->MSHSwell = Texts(*MSHSwell->model());
-  d->MSHPenetrate1 = Texts(*MSHPenetrate1->model());
-  d->mshLPC = Texts(*mshLPC->model());
+  d->MSHWater = report::TextsOf(*MSHWater->model());
+  d->MSHCompaction = report::TextsOf(*MSHCompaction->model());
+  d->MSHSwell = report::TextsOf(*MSHSwell->model());
+  d->MSHPenetrate1 = report::TextsOf(*MSHPenetrate1->model());
+  d->mshLPC = report::TextsOf(*mshLPC->model());
   const GridModel& head = *MSHPenetrate->model();
   d->mouldNumbers = {head.text(0, PenetrationGrid::DialCol(1)), head.text(0, PenetrationGrid::DialCol(2)),
                      head.text(0, PenetrationGrid::DialCol(3))};

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "report/grid_texts.h"
 #include "common/catalogue.h"
 #include "common/colors.h"
 #include "common/state.h"
@@ -66,34 +67,8 @@ void Shade(GridModel* g, int r0, int r1, int c0, int c1) {
     for (int c = c0; c <= c1; ++c) g->setBackColor(r, c, vb::kShaded);
 }
 
-// A grid's cells as text, for the report.
-report::GridTexts Texts(const GridModel& g) {
-  report::GridTexts t(g.rows());
-  for (int r = 0; r < g.rows(); ++r) {
-    t[r].resize(g.cols());
-    for (int c = 0; c < g.cols(); ++c) t[r][c] = g.text(r, c);
-  }
-  return t;
-}
 
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items) {
-  auto* cb = new QComboBox(parent);
-  cb->setObjectName(QString::fromLatin1(name));
-  cb->setEditable(true);
-  cb->setInsertPolicy(QComboBox::NoInsert);
-  cb->setFont(TestWindow::FormFont());
-  cb->addItems(items);
-  cb->setCurrentIndex(-1);
-  cb->setEditText(QString());
-  return cb;
-}
 
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
-  auto* le = new QLineEdit(parent);
-  le->setObjectName(QString::fromLatin1(name));
-  le->setFont(TestWindow::FormFont());
-  return le;
-}
 
 }  // namespace
 
@@ -425,8 +400,8 @@ void frmCompaction::chkSatLine_Click() {
 
 std::shared_ptr<report::ReportData> frmCompaction::makeReportData() const {
   auto d = std::make_shared<compaction::CompactionReportData>();
-  d->MSHWt = Texts(*MSHWt->model());
-  d->MSHDensity = Texts(*MSHDensity->model());
+  d->MSHWt = report::TextsOf(*MSHWt->model());
+  d->MSHDensity = report::TextsOf(*MSHDensity->model());
   d->cboLayer = cboLayer->currentText();
   d->cboBlow = cboBlow->currentText();
   d->cboWt = cboWt->currentText();

@@ -267,14 +267,6 @@ void SummaryTable(Surface& s, const DensityReportData& d, const Page& p, PageTar
 
 }  // namespace
 
-report::GridTexts GridTextsOf(const GridModel& grid) {
-  report::GridTexts t(grid.rows());
-  for (int r = 0; r < grid.rows(); ++r) {
-    t[r].resize(grid.cols());
-    for (int c = 0; c < grid.cols(); ++c) t[r][c] = grid.text(r, c);
-  }
-  return t;
-}
 
 report::SignatureLayout DensitySignatureLayout(PageTarget target) {
   report::SignatureLayout l;

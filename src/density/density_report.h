@@ -40,8 +40,6 @@ struct DensityReportData : report::ReportData {
 // counted from it in line heights.
 inline constexpr double kDensityBodyTop = 3800;
 
-// A grid's cells as text, [row][col].
-report::GridTexts GridTextsOf(const GridModel& grid);
 
 // The page's signature block: top at 39 body lines, label lines 1, 3.5 and
 // 6 lines below it, 14 points on the preview page and 15 on paper, the

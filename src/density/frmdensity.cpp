@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "report/grid_texts.h"
 #include "common/colors.h"
 #include "common/state.h"
 #include "common/twips.h"
@@ -44,19 +45,7 @@ constexpr int kLabelHeightTw = 255;
 const char* const kPageCaptions[] = {"Sand Cone Calibration", "In Situ Data",
                                      "Field Density Determination"};
 
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
-  auto* le = new QLineEdit(parent);
-  le->setObjectName(QString::fromLatin1(name));
-  le->setFont(TestWindow::FormFont());
-  return le;
-}
 
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, vb::Color(bgr));
-  pal.setColor(QPalette::ButtonText, vb::Color(bgr));
-  w->setPalette(pal);
-}
 
 }  // namespace
 
@@ -339,12 +328,12 @@ void frmDensity::chooseSource(CompactionType type) {
 std::shared_ptr<report::ReportData> frmDensity::makeReportData() const {
   auto d = std::make_shared<density::DensityReportData>();
   d->header.position = txtPosition->text();
-  d->MSHWsand = density::GridTextsOf(*MSHWsand->model());
-  d->MSHDsand = density::GridTextsOf(*MSHDsand->model());
-  d->MSHWsoil = density::GridTextsOf(*MSHWsoil->model());
-  d->MSHVolume = density::GridTextsOf(*MSHVolume->model());
-  d->MSHWater = density::GridTextsOf(*MSHWater->model());
-  d->MSHSummary = density::GridTextsOf(*MSHSummary->model());
+  d->MSHWsand = report::TextsOf(*MSHWsand->model());
+  d->MSHDsand = report::TextsOf(*MSHDsand->model());
+  d->MSHWsoil = report::TextsOf(*MSHWsoil->model());
+  d->MSHVolume = report::TextsOf(*MSHVolume->model());
+  d->MSHWater = report::TextsOf(*MSHWater->model());
+  d->MSHSummary = report::TextsOf(*MSHSummary->model());
   d->optStd = optStd->isChecked();
   d->optMod = optMod->isChecked();
   return d;

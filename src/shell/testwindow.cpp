@@ -226,6 +226,39 @@ QLabel* TestWindow::MakeLabel(QWidget* parent, const QString& text, int left, in
   return l;
 }
 
+QLineEdit* TestWindow::MakeBox(QWidget* parent, const char* name) {
+  auto* le = new QLineEdit(parent);
+  le->setObjectName(QString::fromLatin1(name));
+  le->setFont(FormFont());
+  return le;
+}
+
+QComboBox* TestWindow::MakeCombo(QWidget* parent, const char* name, const QStringList& items) {
+  auto* cb = new QComboBox(parent);
+  cb->setObjectName(QString::fromLatin1(name));
+  cb->setEditable(true);
+  cb->setInsertPolicy(QComboBox::NoInsert);
+  cb->setFont(FormFont());
+  cb->addItems(items);
+  cb->setCurrentIndex(-1);
+  cb->setEditText(QString());
+  return cb;
+}
+
+void TestWindow::SetTextColor(QWidget* w, uint32_t bgr) {
+  QPalette pal = w->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(role, vb::Color(bgr));
+  w->setPalette(pal);
+}
+
+void TestWindow::SetBackColor(QWidget* w, uint32_t bgr) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, vb::Color(bgr));
+  pal.setColor(QPalette::Window, vb::Color(bgr));
+  w->setPalette(pal);
+}
+
 QIcon TestWindow::HandIcon() {
   // A hand pointing right: the index finger out, three fingers folded.
   QPixmap pm(24, 24);

@@ -172,6 +172,14 @@ class TestWindow : public QWidget {
   // A label in the window's form font.
   static QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
                            int height);
+  // A text box and an editable combo box (no item chosen, empty text) in the
+  // form font, named for the other modules.
+  static QLineEdit* MakeBox(QWidget* parent, const char* name);
+  static QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items);
+  // The text colour of a label, box, option or list, and the back colour of
+  // a box or panel (&HBBGGRR).
+  static void SetTextColor(QWidget* w, uint32_t bgr);
+  static void SetBackColor(QWidget* w, uint32_t bgr);
   // The form font (8.25 pt, or `points`), bold if asked.
   static QFont FormFont(double points = 8.25, bool bold = false);
   // The 24 x 24 pointing hand of the action buttons, and the pointer made of it.

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "report/grid_texts.h"
 #include "common/colors.h"
 #include "common/state.h"
 #include "common/text.h"
@@ -52,32 +53,16 @@ constexpr uint32_t kCoefficientText = 0x800080;
 constexpr int kBoxHeightTw = 285;
 constexpr int kLabelHeightTw = 255;
 
-void SetTextColor(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, vb::Color(bgr));
-  pal.setColor(QPalette::Text, vb::Color(bgr));
-  pal.setColor(QPalette::ButtonText, vb::Color(bgr));
-  w->setPalette(pal);
-}
-
-void SetBack(QWidget* w, uint32_t bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Base, vb::Color(bgr));
-  pal.setColor(QPalette::Window, vb::Color(bgr));
-  w->setPalette(pal);
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, bool rightAligned = true) {
-  auto* le = new QLineEdit(parent);
-  le->setObjectName(QString::fromLatin1(name));
-  le->setFont(TestWindow::FormFont());
+// The window's number boxes stand right-aligned.
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, bool rightAligned = true) {
+  QLineEdit* le = TestWindow::MakeBox(parent, name);
   if (rightAligned) le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return le;
 }
 
 // A read-only result box: takes the focus only when clicked.
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, bool rightAligned = false) {
-  QLineEdit* le = MakeBox(parent, name, rightAligned);
+  QLineEdit* le = MakeNumberBox(parent, name, rightAligned);
   le->setReadOnly(true);
   le->setFocusPolicy(Qt::ClickFocus);
   return le;
@@ -108,19 +93,9 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) 
   c->setObjectName(QString::fromLatin1(name));
   c->setFont(TestWindow::FormFont());
   c->setAutoFillBackground(true);
-  SetTextColor(c, kDarkRed);
-  SetBack(c, kLightGrey);
+  TestWindow::SetTextColor(c, kDarkRed);
+  TestWindow::SetBackColor(c, kLightGrey);
   return c;
-}
-
-// A grid's cells as text, for the report.
-report::GridTexts Texts(const GridModel& g) {
-  report::GridTexts t(g.rows());
-  for (int r = 0; r < g.rows(); ++r) {
-    t[r].resize(g.cols());
-    for (int c = 0; c < g.cols(); ++c) t[r][c] = g.text(r, c);
-  }
-  return t;
 }
 
 }  // namespace
@@ -225,13 +200,13 @@ void frmSieve::buildPage0(QWidget* page) {
             2400);
   massLabel(QStringLiteral("Mass Loss through Washing, (g)"), QStringLiteral("น้ำนหักดินที่หายไป"),
             3450, 600, 2400);
-  txtGsoil = MakeBox(FraWt, "txtGsoil");
+  txtGsoil = MakeNumberBox(FraWt, "txtGsoil");
   PlaceTw(txtGsoil, 2640, 240, 735, kBoxHeightTw);
-  txtDwp = MakeBox(FraWt, "txtDwp");
+  txtDwp = MakeNumberBox(FraWt, "txtDwp");
   PlaceTw(txtDwp, 2640, 600, 735, kBoxHeightTw);
   txtErr = MakeResultBox(FraWt, "txtErr", true);
   PlaceTw(txtErr, 5880, 240, 735, kBoxHeightTw);
-  SetBack(txtErr, kLossBack);
+  SetBackColor(txtErr, kLossBack);
   SetTextColor(txtErr, kHeaderLabel);
   txtWl = MakeResultBox(FraWt, "txtWl", true);
   PlaceTw(txtWl, 5880, 600, 735, kBoxHeightTw);
@@ -246,7 +221,7 @@ void frmSieve::buildPage0(QWidget* page) {
   MSHSieve->setObjectName(QStringLiteral("MSHSieve"));
   PlaceTw(MSHSieve, 120, 240, sieve::kSieveGridWidthTw, sieve::kSieveGridHeightTw);
   sieve::ShapeSieveGrid(*MSHSieve->model());
-  txtData = MakeBox(this, "txtData", false);
+  txtData = MakeNumberBox(this, "txtData", false);
   txtData->setAlignment(Qt::AlignCenter);
   PlaceTw(txtData, 11280, 2400, 615, 315);
   sieveEditor = new CellEditor(txtData, MSHSieve, sieve::SieveEditorOptions(), this);
@@ -269,7 +244,7 @@ void frmSieve::buildPage1(QWidget* page) {
   auto diameter = [this](const char* name, int top) {
     QLineEdit* box = MakeResultBox(picGraph, name);
     box->setFrame(false);
-    SetBack(box, kDiameterBack);
+    SetBackColor(box, kDiameterBack);
     SetTextColor(box, kDiameterText);
     PlaceTw(box, 10, top, 1110, 200);
     return box;
@@ -279,7 +254,7 @@ void frmSieve::buildPage1(QWidget* page) {
   txtD10 = diameter("txtD10", 2840);
   auto coefficient = [this](const char* name, int top) {
     QLineEdit* box = MakeResultBox(picGraph, name);
-    SetBack(box, kLossBack);
+    SetBackColor(box, kLossBack);
     SetTextColor(box, kCoefficientText);
     PlaceTw(box, 6400, top, 1110, 300);
     return box;
@@ -312,7 +287,7 @@ void frmSieve::buildPage2(QWidget* page) {
   placeOnPage(Frame7, 6360, 360, 3255, 2295);
   auto required = [this](const char* name, const QString& label, int top) {
     MakeLabel(Frame7, label, 120, top + 15, 2000, kLabelHeightTw);
-    QLineEdit* box = MakeBox(Frame7, name);
+    QLineEdit* box = MakeNumberBox(Frame7, name);
     PlaceTw(box, 2160, top, 855, kBoxHeightTw);
     return box;
   };
@@ -364,7 +339,7 @@ void frmSieve::buildRightColumn() {
   lstSieve->setSelectionMode(QAbstractItemView::MultiSelection);
   lstSieve->setFont(FormFont());
   SetTextColor(lstSieve, kDarkRed);
-  SetBack(lstSieve, 0xFFFFFF);
+  SetBackColor(lstSieve, 0xFFFFFF);
   lstSieve->addItems(sieve::ListItems());
   PlaceTw(lstSieve, 120, 330, 1695, 1830);
   cmdSieve = MakeCommand(Frame10, "cmdSieve", QStringLiteral("Add/Modified"), kLightGrey, true);
@@ -448,7 +423,7 @@ void frmSieve::mouseMoveEvent(QMouseEvent* event) {
 void frmSieve::setWashingBoxes(bool enabled) {
   for (QLineEdit* box : {txtDwp, txtWl}) {
     box->setEnabled(enabled);
-    SetBack(box, enabled ? vb::kWindowBackground : vb::kButtonFace);
+    SetBackColor(box, enabled ? vb::kWindowBackground : vb::kButtonFace);
   }
 }
 
@@ -609,7 +584,7 @@ std::shared_ptr<report::ReportData> frmSieve::makeReportData() const {
   d->txtP4 = txtP4->text();
   d->txtP200 = txtP200->text();
   d->wetSieving = optYes->isChecked();
-  d->MSHSieve = Texts(*MSHSieve->model());
+  d->MSHSieve = report::TextsOf(*MSHSieve->model());
   d->txtErr = txtErr->text();
   d->txtD10 = txtD10->text();
   d->txtD30 = txtD30->text();

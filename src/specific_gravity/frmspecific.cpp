@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "report/grid_texts.h"
 #include "common/colors.h"
 #include "common/twips.h"
 #include "platform/dialogs/guard.h"
@@ -403,8 +404,8 @@ bool frmSpecific::cmdCal_Click() {
 
 std::shared_ptr<report::ReportData> frmSpecific::makeReportData() const {
   auto d = std::make_shared<SpecificGravityReportData>();
-  d->MSHCalibration = GridTextsOf(*MSHCalibration->model());
-  d->MSHSpecific = GridTextsOf(*MSHSpecific->model());
+  d->MSHCalibration = report::TextsOf(*MSHCalibration->model());
+  d->MSHSpecific = report::TextsOf(*MSHSpecific->model());
   d->txtFormula = txtFormula->text();
   d->txtR = txtR->text();
   d->graph = graph_;

@@ -210,14 +210,6 @@ void DrawTestingTable(Surface& s, const SpecificGravityReportData& d) {
 
 }  // namespace
 
-report::GridTexts GridTextsOf(const GridModel& g) {
-  report::GridTexts t(g.rows());
-  for (int r = 0; r < g.rows(); ++r) {
-    t[r].resize(g.cols());
-    for (int c = 0; c < g.cols(); ++c) t[r][c] = g.text(r, c);
-  }
-  return t;
-}
 
 QRectF CalibrationGraphRect(Surface& s) {
   const surface::FontSpec font = s.font();

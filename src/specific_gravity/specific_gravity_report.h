@@ -35,8 +35,6 @@ struct SpecificGravityReportData : report::ReportData {
   CalibrationGraphData graph;        // the calibration graph as the window shows it
 };
 
-// A grid's texts for the snapshot, [row][col].
-report::GridTexts GridTextsOf(const GridModel& g);
 
 // Draws the body on a surface whose page frame and header block are already
 // drawn. `approver` is printed in parentheses under "Approved by " (empty

@@ -7,6 +7,7 @@
 // there for a look.
 #include <gtest/gtest.h>
 
+#include "report/grid_texts.h"
 #include "print_qstring.h"
 
 #include <QDir>
@@ -79,8 +80,8 @@ AtterbergReportData Fixture() {
   EXPECT_TRUE(plot.ok);
   AtterbergReportData d;
   d.header = Header();
-  d.MSHLL = GridTextsOf(ll);
-  d.MSHPL = GridTextsOf(pl);
+  d.MSHLL = report::TextsOf(ll);
+  d.MSHPL = report::TextsOf(pl);
   d.results = plot.results;
   d.graph = plot.graph;
   return d;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "report/grid_texts.h"
 #include "density/density_report.h"
 #include "density_fixture.h"
 #include "platform/surface/imagesurface.h"
@@ -71,12 +72,12 @@ DensityReportData Fixture() {
   g.wsand.setText(1, 4, QStringLiteral("6666"));
   DensityReportData d;
   d.header = Header();
-  d.MSHWsand = density::GridTextsOf(g.wsand);
-  d.MSHDsand = density::GridTextsOf(g.dsand);
-  d.MSHWsoil = density::GridTextsOf(g.wsoil);
-  d.MSHVolume = density::GridTextsOf(g.volume);
-  d.MSHWater = density::GridTextsOf(g.water);
-  d.MSHSummary = density::GridTextsOf(g.summary);
+  d.MSHWsand = report::TextsOf(g.wsand);
+  d.MSHDsand = report::TextsOf(g.dsand);
+  d.MSHWsoil = report::TextsOf(g.wsoil);
+  d.MSHVolume = report::TextsOf(g.volume);
+  d.MSHWater = report::TextsOf(g.water);
+  d.MSHSummary = report::TextsOf(g.summary);
   d.optStd = true;
   return d;
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "report/grid_texts.h"
 #include "common/colors.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/pdftools.h"
@@ -73,8 +74,8 @@ SpecificGravityReportData Fixture(CurveForm form = CurveForm::Automatic) {
   in.fitC = plot.curve->fitC;
   in.material = QStringLiteral("Soil");
   EXPECT_TRUE(CalculateGs(spec, in).ok);
-  d.MSHCalibration = GridTextsOf(cal);
-  d.MSHSpecific = GridTextsOf(spec);
+  d.MSHCalibration = report::TextsOf(cal);
+  d.MSHSpecific = report::TextsOf(spec);
   d.txtFormula = plot.formula;
   d.txtR = plot.rText;
   d.graph = plot.graph;
