@@ -1,5 +1,7 @@
 #include "compaction/spline.h"
 
+#include "fit/natural_spline.h"
+
 #include <cmath>
 
 #include "common/numbers.h"
@@ -73,49 +75,19 @@ std::optional<Message> CheckCurvePoints(const std::vector<CurvePoint>& points, d
 }
 
 std::optional<Message> SplineCoefficients(const std::vector<CurvePoint>& pts, GridModel& MSH2) {
-  const int n = int(pts.size());
-  if (n < 3) return CheckCurvePoints(pts);
-  // 1-based point access as the table rows count.
-  auto x = [&](int i) { return pts[size_t(i - 1)].w; };
-  auto y = [&](int i) { return pts[size_t(i - 1)].d; };
-  auto V = [&](int r, int c) { return MSH2.value(r, c); };
-
-  MSH2.setRows(n + 1);
-  MSH2.setText(1, 2, F(x(2) - x(1)));
-  for (int i = 2; i <= n - 1; ++i) {
-    MSH2.setText(i, 0, F(x(i) - x(i - 1)));
-    MSH2.setText(i, 1, F(2 * (x(i + 1) - x(i - 1))));
-    MSH2.setText(i, 2, F(x(i + 1) - x(i)));
-    if (V(i, 2) == 0 || V(i, 0) == 0) return cannotForm();
-    MSH2.setText(i, 3, F(6 * ((y(i + 1) - y(i)) / V(i, 2) - (y(i) - y(i - 1)) / V(i, 0))));
+  if (pts.size() < 3) return CheckCurvePoints(pts);
+  std::vector<double> x, y;
+  for (const CurvePoint& p : pts) {
+    x.push_back(p.w);
+    y.push_back(p.d);
   }
-  // Forward elimination: each product is formed before its division.
-  for (int i = 3; i <= n - 1; ++i) {
-    const double pivot = V(i - 1, 1);
-    if (pivot == 0) return cannotForm();
-    MSH2.setText(i, 1, F(V(i, 1) - V(i - 1, 2) * V(i, 0) / pivot));
-    MSH2.setText(i, 3, F(V(i, 3) - V(i - 1, 3) * V(i, 0) / pivot));
-  }
-  MSH2.setText(1, 4, QStringLiteral("0.0000000"));
-  MSH2.setText(n, 4, QStringLiteral("0.0000000"));
-  if (V(n - 1, 1) == 0) return cannotForm();
-  MSH2.setText(n - 1, 4, F(V(n - 1, 3) / V(n - 1, 1)));
-  // Back substitution.
-  for (int j = n - 2; j >= 2; --j) {
-    if (V(j, 1) == 0) return cannotForm();
-    MSH2.setText(j, 4, F((V(j, 3) - V(j + 1, 4) * V(j, 2)) / V(j, 1)));
-  }
+  if (!fit::NaturalSplineTable(x, y, MSH2)) return cannotForm();
   return std::nullopt;
 }
 
 double SplineValue(const std::vector<CurvePoint>& pts, const GridModel& MSH2, int i, double X) {
-  const double x1 = pts[size_t(i)].w, x2 = pts[size_t(i) + 1].w;
-  const double y1 = pts[size_t(i)].d, y2 = pts[size_t(i) + 1].d;
-  const double m1 = MSH2.value(i + 1, 4), m2 = MSH2.value(i + 2, 4);
-  const double h = x2 - x1;
-  const double A = X - x1;
-  const double B = x2 - X;
-  return m1 * B * (B * B / h - h) / 6 + m2 * A * (A * A / h - h) / 6 + y1 * B / h + y2 * A / h;
+  return fit::NaturalSplineAt(pts[size_t(i)].w, pts[size_t(i) + 1].w, pts[size_t(i)].d,
+                              pts[size_t(i) + 1].d, MSH2.value(i + 1, 4), MSH2.value(i + 2, 4), X);
 }
 
 std::optional<Message> SplineCurve(const std::vector<CurvePoint>& pts, const GridModel& MSH2,

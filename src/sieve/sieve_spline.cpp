@@ -1,5 +1,7 @@
 #include "sieve/sieve_spline.h"
 
+#include "fit/natural_spline.h"
+
 #include <cmath>
 
 #include "common/numbers.h"
@@ -70,40 +72,12 @@ std::optional<CalcMessage> CheckSplinePoints(const std::vector<SizePercent>& pts
 std::optional<CalcMessage> SplineSecondDerivatives(const std::vector<SizePercent>& pts,
                                                    GridModel& MSH2) {
   if (auto err = CheckSplinePoints(pts)) return err;
-  const int n = int(pts.size());
-  // 1-based point access, as the rows of MSH2 count.
-  auto x = [&](int i) { return pts[size_t(i - 1)].size; };
-  auto y = [&](int i) { return pts[size_t(i - 1)].percent; };
-  auto V = [&](int r, int c) { return MSH2.value(r, c); };
-
-  MSH2.setRows(n + 1);
-  MSH2.setText(1, 2, F(x(2) - x(1)));
-  for (int i = 2; i <= n - 1; ++i) {
-    MSH2.setText(i, 0, F(x(i) - x(i - 1)));
-    MSH2.setText(i, 1, F(2 * (x(i + 1) - x(i - 1))));
-    MSH2.setText(i, 2, F(x(i + 1) - x(i)));
-    if (V(i, 2) == 0 || V(i, 0) == 0) return cannotForm();
-    MSH2.setText(i, 3, F(6 * ((y(i + 1) - y(i)) / V(i, 2) - (y(i) - y(i - 1)) / V(i, 0))));
+  std::vector<double> x, y;
+  for (const SizePercent& p : pts) {
+    x.push_back(p.size);
+    y.push_back(p.percent);
   }
-  // Forward elimination, each row against the row above as already reduced.
-  for (int i = 3; i <= n - 1; ++i) {
-    const double pivot = V(i - 1, 1);
-    if (pivot == 0) return cannotForm();
-    MSH2.setText(i, 1, F(V(i, 1) - V(i - 1, 2) * V(i, 0) / pivot));
-    MSH2.setText(i, 3, F(V(i, 3) - V(i - 1, 3) * V(i, 0) / pivot));
-  }
-  // Natural ends: M(1) = M(n) = 0.
-  MSH2.setText(1, 4, QStringLiteral("0.0000000"));
-  MSH2.setText(n, 4, QStringLiteral("0.0000000"));
-  if (n >= 3) {
-    if (V(n - 1, 1) == 0) return cannotForm();
-    MSH2.setText(n - 1, 4, F(V(n - 1, 3) / V(n - 1, 1)));
-    // Back substitution.
-    for (int k = n - 2; k >= 2; --k) {
-      if (V(k, 1) == 0) return cannotForm();
-      MSH2.setText(k, 4, F((V(k, 3) - V(k + 1, 4) * V(k, 2)) / V(k, 1)));
-    }
-  }
+  if (!fit::NaturalSplineTable(x, y, MSH2)) return cannotForm();
   return std::nullopt;
 }
 
@@ -114,12 +88,7 @@ namespace {
 // A = X - x1, B = x2 - X, h = x2 - x1 (negative for falling sizes).
 struct Segment {
   double x1, x2, y1, y2, m1, m2;
-  double at(double X) const {
-    const double h = x2 - x1;
-    const double A = X - x1;
-    const double B = x2 - X;
-    return m1 * B * (B * B / h - h) / 6 + m2 * A * (A * A / h - h) / 6 + y1 * B / h + y2 * A / h;
-  }
+  double at(double X) const { return fit::NaturalSplineAt(x1, x2, y1, y2, m1, m2, X); }
 };
 
 Segment segmentOf(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i) {
