@@ -1,5 +1,6 @@
 #include "atterberg/atterberg_results.h"
 
+#include "common/catalogue.h"
 #include "common/records.h"
 
 namespace atterberg {
@@ -18,13 +19,10 @@ std::vector<std::pair<QString, QString>> StoredResults(const AtterbergResults& r
 }
 
 std::optional<SummaryEntry> SummaryEntryFor(const QString& material, const AtterbergResults& r) {
+  const int record = catalogue::SummaryRecord(material);
+  if (record == 0) return std::nullopt;
   SummaryEntry e;
-  if (material == QLatin1String("Soil"))
-    e.recordText = RecordText(1);
-  else if (material == QLatin1String("Crush"))
-    e.recordText = RecordText(2);
-  else
-    return std::nullopt;
+  e.recordText = RecordText(record);
   e.values = {{QStringLiteral("sum_LL"), r.liquidLimit},
               {QStringLiteral("sum_PL"), r.plasticLimit},
               {QStringLiteral("sum_PI"), r.plasticityIndex},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/numbers.h"
+#include "common/catalogue.h"
 #include "common/records.h"
 #include "density/density_grids.h"
 #include "platform/grid/gridmodel.h"
@@ -324,13 +325,10 @@ std::pair<float, int> CalcRun::PercentCompaction() {
 }  // namespace
 
 std::optional<SummaryEntry> SummaryTargetFor(const QString& material) {
+  const int record = catalogue::SummaryRecord(material);
+  if (record == 0) return std::nullopt;
   SummaryEntry e;
-  if (material == QLatin1String("Soil"))
-    e.recordText = RecordText(1);
-  else if (material == QLatin1String("Crush"))
-    e.recordText = RecordText(2);
-  else
-    return std::nullopt;
+  e.recordText = RecordText(record);
   return e;
 }
 

@@ -359,21 +359,12 @@ void frmPreview::Toolbar1_ButtonClick(const QString& key) {
 }
 
 void frmPreview::printCommand() {
-  const dlg::PrinterAnswer where = dlg::AskPrinter(this);
-  if (where.cancelled) return;
-  QString error;
-  bool ok = false;
-  {
-    struct WaitCursor {
-      WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-      ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    } wait;
-    ok = body_ ? PrintReportTo(where, *body_, &error) : true;
-  }
-  if (!ok) {
-    if (error.isEmpty()) error = QStringLiteral("The report could not be printed.");
-    dlg::MsgBox(error, dlg::Buttons::Ok, dlg::Icon::Critical, QStringLiteral("Error"), this);
-  }
+  RunPrintCommand(
+      this,
+      [this](const dlg::PrinterAnswer& where, QString* error) {
+        return body_ ? PrintReportTo(where, *body_, error) : true;
+      },
+      QStringLiteral("The report could not be printed."));
 }
 
 void frmPreview::Form_Unload() {

@@ -1,5 +1,6 @@
 #include "report/report_pages.h"
 
+#include <QApplication>
 #include <QPrinter>
 
 #include "report/page_frame.h"
@@ -93,6 +94,25 @@ bool PrintDocumentTo(const dlg::PrinterAnswer& where, const PlainDocument& doc, 
   return PrintWhere(
       where, [&doc](surface::PrinterSurface& p, QString* e) { return PrintDocument(p, doc, e); },
       error);
+}
+
+void RunPrintCommand(QWidget* parent,
+                     const std::function<bool(const dlg::PrinterAnswer&, QString*)>& print,
+                     const QString& fallback) {
+  const dlg::PrinterAnswer where = dlg::AskPrinter(parent);
+  if (where.cancelled) return;
+  QString error;
+  bool ok = false;
+  {
+    struct WaitCursor {
+      WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+      ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    } wait;
+    ok = print(where, &error);
+  }
+  if (ok) return;
+  if (error.isEmpty()) error = fallback;
+  dlg::MsgBox(error, dlg::Buttons::Ok, dlg::Icon::Critical, QStringLiteral("Error"), parent);
 }
 
 }  // namespace report

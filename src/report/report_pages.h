@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <functional>
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/surface/imagesurface.h"
@@ -50,5 +51,11 @@ struct PlainDocument {
 bool PrintDocument(surface::PrinterSurface& p, const PlainDocument& doc, QString* error);
 // The same where the printer dialog said.
 bool PrintDocumentTo(const dlg::PrinterAnswer& where, const PlainDocument& doc, QString* error);
+
+// The Print command of a window: asks for the printer, prints with the wait
+// cursor showing, and reports a failure in an "Error" box (`fallback` when
+// the print gave no cause). A cancelled dialog ends it silently.
+void RunPrintCommand(QWidget* parent, const std::function<bool(const dlg::PrinterAnswer&, QString*)>& print,
+                     const QString& fallback);
 
 }  // namespace report

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/state.h"
@@ -257,9 +258,9 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
     g.setText(kAverageRow, c, res.average);
   }
 
-  if (in.material == QStringLiteral("Soil") || in.material == QStringLiteral("Crush")) {
+  if (const int record = catalogue::SummaryRecord(in.material); record > 0) {
     SummaryEntry e;
-    e.recordText = RecordText(in.material == QStringLiteral("Soil") ? 1 : 2);
+    e.recordText = RecordText(record);
     e.value = res.average;
     res.summary = e;
   }

@@ -15,6 +15,7 @@
 #include "platform/dialogs/guard.h"
 #include "platform/grid/gridwidget.h"
 #include "shell/testwindow.h"
+#include "report/report_pages.h"
 #include "summary/summary_table.h"
 
 namespace {
@@ -163,20 +164,12 @@ summary::SummaryPageData frmSummary::pageData() const {
 }
 
 void frmSummary::cmdPrint_Click() {
-  const dlg::PrinterAnswer where = dlg::AskPrinter(this);
-  if (where.cancelled) return;
-  QString error;
-  bool ok = false;
-  {
-    struct WaitCursor {
-      WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-      ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    } wait;
-    ok = summary::PrintSummaryTo(where, pageData(), &error);
-  }
-  if (ok) return;
-  if (error.isEmpty()) error = QStringLiteral("The project summary could not be printed.");
-  dlg::MsgBox(error, dlg::Buttons::Ok, dlg::Icon::Critical, kErrorTitle, this);
+  report::RunPrintCommand(
+      this,
+      [this](const dlg::PrinterAnswer& where, QString* error) {
+        return summary::PrintSummaryTo(where, pageData(), error);
+      },
+      QStringLiteral("The project summary could not be printed."));
 }
 
 void frmSummary::cmdClose_Click() { accept(); }
