@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/window_fixture.h"
 #include "atterberg/frmatterberg.h"
 #include "common/catalogue.h"
 #include "common/state.h"
@@ -77,72 +78,9 @@ inline void FillReadings(frmAtterberg& w) {
   }
 }
 
-class AtterbergWindowTest : public ::testing::Test {
+class AtterbergWindowTest : public testsupport::WindowTest<frmAtterberg> {
  protected:
-  AtterbergWindowTest() : folder(false) {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return dlg::Answer::Ok;
-    });
-    path = folder.file(QStringLiteral("TALU_Test.mdb"));
-    QString error;
-    EXPECT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
-    gCurrentFile = path;
-    gTestCode = QStringLiteral("AttSoil");
-    gMaterial = QStringLiteral("Soil");
-  }
-  ~AtterbergWindowTest() override {
-    window.reset();
-    testwindows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dlg::SetMessageHandler(nullptr);
-    gCurrentFile.clear();
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  // A window of its own (not inside a main window), opened as test
-  // selection opens it for the material: loaded from the file.
-  frmAtterberg& openWindow(const QString& material = QStringLiteral("Soil")) {
-    window = std::make_unique<frmAtterberg>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (const catalogue::TestEntry* e = catalogue::FindEntry(QStringLiteral("AttSoil"), material))
-      window->openFor(*e);
-    return *window;
-  }
-
-  // The rows of a table of the project file.
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  // Writes values into one record of the project file.
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  // Runs a raw statement on the project file (to damage it).
-  void exec(const QString& sql) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error));
-    ASSERT_TRUE(conn.execute(sql, &error)) << error.toStdString();
-  }
-  QByteArray fileBytes() const {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
-  testsupport::ProgramFolderFixture folder;
-  QString path;
-  std::vector<dlg::MessageCall> messages;
-  std::unique_ptr<frmAtterberg> window;
+  AtterbergWindowTest() : WindowTest(QStringLiteral("AttSoil")) {}
 };
 
 }  // namespace atttest

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/window_fixture.h"
 #include "cbr/frmcbr.h"
 #include "common/catalogue.h"
 #include "common/colors.h"
@@ -110,70 +111,15 @@ inline void FillReadings(frmCBR& w, int rows = 9, bool after = true) {
   FillPenetration(w, rows);
 }
 
-class CbrTest : public ::testing::Test {
+class CbrTest : public testsupport::WindowTest<frmCBR> {
  protected:
-  CbrTest() : folder(false) {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return answer;
-    });
-    path = folder.file(QStringLiteral("TALU_Cbr.mdb"));
-    QString error;
-    EXPECT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
-    gCurrentFile = path;
-    gTestCode = QStringLiteral("CBRSoil");
-    gMaterial = QStringLiteral("Soil");
-  }
-  ~CbrTest() override {
-    window.reset();
-    testwindows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dlg::SetMessageHandler(nullptr);
-    gCurrentFile.clear();
-    gTestCode.clear();
-    gMaterial.clear();
-  }
+  CbrTest() : WindowTest(QStringLiteral("CBRSoil")) {}
 
-  // A window of its own, opened as test selection opens it for gMaterial.
-  frmCBR& openWindow() {
-    window = std::make_unique<frmCBR>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (const catalogue::TestEntry* e = catalogue::FindEntry(gTestCode, gMaterial)) window->openFor(*e);
-    return *window;
-  }
-
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  void exec(const QString& sql) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error));
-    ASSERT_TRUE(conn.execute(sql, &error)) << error.toStdString();
-  }
-  QByteArray fileBytes() const { return testsupport::ReadBytes(path); }
   QString messageTexts() const {
     QString all;
     for (const auto& m : messages) all += m.title + QStringLiteral(": ") + m.text + u'\n';
     return all;
   }
-
-  testsupport::ProgramFolderFixture folder;
-  QString path;
-  std::vector<dlg::MessageCall> messages;
-  dlg::Answer answer = dlg::Answer::Ok;
-  std::unique_ptr<frmCBR> window;
 };
 
 }  // namespace cbrtest

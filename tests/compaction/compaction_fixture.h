@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/window_fixture.h"
 #include "common/catalogue.h"
 #include "common/state.h"
 #include "shell/testwindows.h"
@@ -65,67 +66,9 @@ inline void FillReadings(frmCompaction& w, int samples = 6) {
 }
 
 
-class CompactionTest : public ::testing::Test {
+class CompactionTest : public testsupport::WindowTest<frmCompaction> {
  protected:
-  CompactionTest() : folder(false) {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return answer;
-    });
-    path = folder.file(QStringLiteral("TALU_Test.mdb"));
-    QString error;
-    EXPECT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
-    gCurrentFile = path;
-    gTestCode = QStringLiteral("StdSoil");
-    gMaterial = QStringLiteral("Soil");
-    gGridClicked = false;
-  }
-  ~CompactionTest() override {
-    window.reset();
-    testwindows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dlg::SetMessageHandler(nullptr);
-    gCurrentFile.clear();
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  // A window of its own (not inside a main window), opened as test
-  // selection opens it for gTestCode and gMaterial: loaded from the file.
-  frmCompaction& openWindow() {
-    window = std::make_unique<frmCompaction>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (const catalogue::TestEntry* e = catalogue::FindEntry(gTestCode, gMaterial))
-      window->openFor(*e);
-    return *window;
-  }
-
-  // The rows of a table of the project file.
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  // Writes values into one record of the project file.
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  QByteArray fileBytes() const {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
-  testsupport::ProgramFolderFixture folder;
-  QString path;
-  std::vector<dlg::MessageCall> messages;
-  dlg::Answer answer = dlg::Answer::Ok;
-  std::unique_ptr<frmCompaction> window;
+  CompactionTest() : WindowTest(QStringLiteral("StdSoil")) {}
 };
 
 }  // namespace comptest

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/window_fixture.h"
 #include "common/catalogue.h"
 #include "common/state.h"
 #include "density/frmdensity.h"
@@ -55,70 +56,15 @@ inline void FillReadings(frmDensity& w) {
   }
 }
 
-class DensityTest : public ::testing::Test {
+class DensityTest : public testsupport::WindowTest<frmDensity> {
  protected:
-  DensityTest() : folder(false) {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return dlg::Answer::Ok;
-    });
-    path = folder.file(QStringLiteral("TALU_Test.mdb"));
-    QString error;
-    EXPECT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
-    gCurrentFile = path;
-  }
-  ~DensityTest() override {
-    window.reset();
-    testwindows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dlg::SetMessageHandler(nullptr);
-    gCurrentFile.clear();
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  // A window of its own (not inside a main window), opened as test
-  // selection opens it: loaded from the file.
-  frmDensity& openWindow(const QString& material = QStringLiteral("Soil")) {
-    window = std::make_unique<frmDensity>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (const catalogue::TestEntry* e = catalogue::FindEntry(QStringLiteral("DenSoil"), material))
-      window->openFor(*e);
-    return *window;
-  }
-
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  void exec(const QString& sql) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(conn.execute(sql, {}, &error)) << error.toStdString();
-  }
+  DensityTest() : WindowTest(QStringLiteral("DenSoil")) {}
   // The compaction test of a table has saved its maximum dry density (each
   // record holds it, as that window saves it).
   void storeMdd(const QString& compactionTable, const QString& mdd) const {
     const QString column = compactionTable.left(3).toLower() + QStringLiteral("_mdd");
     for (int r = 1; r <= 6; ++r) store(compactionTable, r, {{column, mdd}});
   }
-  QByteArray fileBytes() const { return testsupport::ReadBytes(path); }
-
-  testsupport::ProgramFolderFixture folder;
-  QString path;
-  std::vector<dlg::MessageCall> messages;
-  std::unique_ptr<frmDensity> window;
 };
 
 }  // namespace densitytest

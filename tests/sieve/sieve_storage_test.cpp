@@ -198,7 +198,7 @@ TEST_F(SieveWindowTest, TheLimitsComeFromTheAtterbergTableOfTheMaterial) {
   // A never-saved Atterberg test gives its blanks; Classify then asks for
   // the limits.
   exec("UPDATE ATTSOIL SET att_LL = '   ', att_PL = '   '");
-  frmSieve& w = openWindow();
+  frmSieve& w = openWindow(QStringLiteral("Soil"));
   ASSERT_TRUE(w.cmdAtt_Click());
   EXPECT_EQ(w.txtLL->text(), "   ");
   EXPECT_FALSE(w.cmdClass_Click());

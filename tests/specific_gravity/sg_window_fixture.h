@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/window_fixture.h"
 #include "common/catalogue.h"
 #include "common/state.h"
 #include "platform/db/connection.h"
@@ -69,67 +70,9 @@ inline bool PlotAndCalculate(frmSpecific& w) {
   return w.cmdgraph_Click() && w.cmdCal_Click();
 }
 
-class SpecificGravityTest : public ::testing::Test {
+class SpecificGravityTest : public testsupport::WindowTest<frmSpecific> {
  protected:
-  SpecificGravityTest() : folder(false) {
-    dlg::SetMessageHandler([this](const dlg::MessageCall& call) {
-      messages.push_back(call);
-      return dlg::Answer::Ok;
-    });
-    path = folder.file(QStringLiteral("TALU_Test.mdb"));
-    QString error;
-    EXPECT_TRUE(projectdb::CreateProjectFile(path, &error)) << error.toStdString();
-    gCurrentFile = path;
-  }
-  ~SpecificGravityTest() override {
-    window.reset();
-    testwindows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dlg::SetMessageHandler(nullptr);
-    gCurrentFile.clear();
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  // A window of its own, opened as test selection opens it for the
-  // material: loaded from the file.
-  frmSpecific& openWindow(const char* material = "Soil") {
-    window = std::make_unique<frmSpecific>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (const catalogue::TestEntry* e = catalogue::FindEntry("SpcSoil", material))
-      window->openFor(*e);
-    return *window;
-  }
-
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  void exec(const QString& sql) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error));
-    ASSERT_TRUE(conn.execute(sql, &error)) << error.toStdString();
-  }
-  QByteArray fileBytes() const {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
-  testsupport::ProgramFolderFixture folder;
-  QString path;
-  std::vector<dlg::MessageCall> messages;
-  std::unique_ptr<frmSpecific> window;
+  SpecificGravityTest() : WindowTest(QStringLiteral("SpcSoil")) {}
 };
 
 }  // namespace sgwin
