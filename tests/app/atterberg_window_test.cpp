@@ -25,68 +25,16 @@
 #include "platform/surface/printersurface.h"
 #include "report/preview_window.h"
 #include "report/report_pages.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "support/qt_print.h"
 
 namespace {
 
 using namespace atttest;
+using shelltest::Settle;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
-
-class AtterbergWindowUi : public shelltest::ShellTest {
+class AtterbergWindowUi : public shelltest::WindowDriver<frmAtterberg> {
  protected:
-  ~AtterbergWindowUi() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  frmAtterberg* choose(const char* entry) {
-    trigger(entry);
-    Settle();
-    frmAtterberg* w = ::AtterbergWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-
-  // A press on a cell of a grid.
-  static void press(GridWidget* g, int r, int c) {
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    Settle();
-  }
-  // Types a text into the focused box (its text is selected) and Enter.
-  static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
-  }
-  static void typeInto(QWidget* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(frmAtterberg* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
   // The readings typed through the two editors: down each trial's input
   // rows with Enter, then on to the top of the next trial.
   void typeTrials(frmAtterberg* w) {
@@ -100,22 +48,6 @@ class AtterbergWindowUi : public shelltest::ShellTest {
     // The plastic limit readings typed with blanks around them.
     for (const ThreadTrial& t : kThreadTrials)
       for (const char* v : {t.wet, t.dry, t.can}) enter(QStringLiteral(" %1 ").arg(v));
-  }
-
-  void saveShot(frmAtterberg* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-  }
-
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
   }
 };
 

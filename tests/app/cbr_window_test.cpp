@@ -33,15 +33,12 @@
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
 #include "shell/testwindow.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "support/qt_print.h"
 
 namespace {
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
+using shelltest::Settle;
 
 // Three moulds: before soaking in columns 1-3, after soaking in 4-6.
 struct Specimen {
@@ -68,40 +65,18 @@ const int kDials[3][12] = {{0, 12, 30, 50, 68, 84, 98, 110, 121, 155, 170, 180},
                            {0, 6, 16, 28, 39, 49, 58, 66, 73, 96, 105, 112},
                            {0, 3, 8, 14, 20, 26, 31, 36, 40, 54, 60, 65}};
 
-class CbrWindowTest : public shelltest::ShellTest {
+class CbrWindowTest : public shelltest::WindowDriver<frmCBR> {
  protected:
-  ~CbrWindowTest() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  frmCBR* choose(const char* entry) {
-    trigger(entry);
-    Settle();
-    frmCBR* w = CbrWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-  // A press on a cell; the editor (or the date picker) shows over it.
+  // A press on a cell, scrolled into view first; the editor (or the date
+  // picker) shows over it.
   static void press(GridWidget* g, int r, int c) {
     g->ensureCellVisible(r, c);
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    Settle();
+    WindowDriver::press(g, r, c);
   }
-  // Types a text into the focused box and presses Enter.
+  // Types a text over all of the focused box's text and presses Enter.
   static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    if (auto* le = qobject_cast<QLineEdit*>(f)) le->selectAll();
-    if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Backspace);
-    else QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
+    if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) le->selectAll();
+    WindowDriver::enter(text);
   }
   // The mouse moving over a widget (no button down).
   static void moveOver(QWidget* target, const QPoint& at) {
@@ -109,52 +84,6 @@ class CbrWindowTest : public shelltest::ShellTest {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &move);
     Settle();
-  }
-  static void key(Qt::Key k) {
-    QTest::keyClick(QApplication::focusWidget(), k);
-    Settle();
-  }
-  static void typeInto(QWidget* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QWidget* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(frmCBR* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
-  void saveShot(frmCBR* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-  }
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(gCurrentFile, &error));
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-  QString messageTexts() const {
-    QString all;
-    for (const auto& m : dialogs.messages) all += m.title + QStringLiteral(": ") + m.text + u'\n';
-    return all;
   }
 
   // The readings typed through the editors, the picker and the boxes.

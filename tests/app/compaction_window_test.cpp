@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "common/colors.h"
 #include "shell/testwindow.h"
 #include "compaction/compaction_report_data.h"
@@ -35,82 +35,19 @@ namespace {
 
 using comptest::kSamples;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
+using shelltest::Settle;
 
-class CompactionWindowTest : public shelltest::ShellTest {
+class CompactionWindowTest : public shelltest::WindowDriver<frmCompaction> {
  protected:
-  ~CompactionWindowTest() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  frmCompaction* choose(const char* entry) {
-    trigger(entry);
-    Settle();
-    frmCompaction* w = CompactionWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-
-  // A press on a cell; the editor shows over it and takes the focus.
-  static void press(GridWidget* g, int r, int c) {
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    Settle();
-  }
-  // Types a text into the focused box (its text is selected) and Enter.
-  static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Backspace);
-    else QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
-  }
-  static void typeInto(QWidget* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(frmCompaction* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
-
+  // The window, and the main window around it; on the curve's page also the
+  // curve at twice its size.
   void saveShot(frmCompaction* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-    main->grab().save(QDir(dir).filePath(QStringLiteral("main_") + name));
+    WindowDriver::saveShot(w, name);
+    WindowDriver::saveShot(main.get(), QStringLiteral("main_") + name);
     if (w->SSTData->currentIndex() == 1) {
       const QImage graph = w->picgraph1->grab().toImage();
-      graph.scaled(graph.size() * 2).save(QDir(dir).filePath(QStringLiteral("graph_") + name));
+      WindowDriver::saveShot(graph.scaled(graph.size() * 2), QStringLiteral("graph_") + name);
     }
-  }
-
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
   }
 };
 

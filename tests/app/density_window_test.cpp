@@ -35,116 +35,19 @@
 #include "report/report_pages.h"
 #include "shell/celleditor.h"
 #include "shell/testselection.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 
 namespace {
 
 using density::GridId;
+using shelltest::Settle;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
-
-class DensityWindowTest : public shelltest::ShellTest {
+class DensityWindowTest : public shelltest::WindowDriver<frmDensity> {
  protected:
-  ~DensityWindowTest() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  TestWindow* chooseAny(const char* entry) {
-    trigger(entry);
-    Settle();
-    auto* w = qobject_cast<TestWindow*>(shell::OpenTestWindow(QString::fromLatin1(entry).startsWith("mnuDen")
-                                                                   ? QStringLiteral("DenSoil")
-                                                                   : QStringLiteral("StdSoil")));
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-  frmDensity* choose(const char* entry) {
-    chooseAny(entry);
-    frmDensity* w = DensityWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    return w;
-  }
-
-  // A press on a cell; the editor shows over it and takes the focus.
-  static void press(GridWidget* g, int r, int c) {
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    Settle();
-  }
-  // Types a text into the focused box and Enter.
-  static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
-  }
-  static void key(Qt::Key k) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    QTest::keyClick(f, k);
-    Settle();
-  }
-  static void typeInto(QWidget* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(TestWindow* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
-  // The readings of one grid typed from its first input cell: Enter runs
-  // down each column, then on to the next.
-  static void typeGrid(GridWidget* g, const QStringList& cells) {
-    press(g, 1, 1);
-    for (const QString& t : cells) enter(t);
-  }
-
-  void saveShot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-  }
-
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
-  void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
-  }
-
   // The standard compaction test of soil done and saved through its own
   // window; its maximum dry density as the window shows it.
   QString saveStandardCompaction() {
-    TestWindow* any = chooseAny("mnuStd1");
-    auto* c = qobject_cast<frmCompaction*>(any);
-    EXPECT_NE(c, nullptr);
+    frmCompaction* c = choose<frmCompaction>("mnuStd1");
     if (!c) return {};
     comptest::FillReadings(*c);
     click(c->cmdCal);

@@ -32,17 +32,14 @@
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
 #include "shell/testwindow.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "sieve/frmsieve.h"
 #include "sieve/sieve_report_data.h"
 #include "support/qt_print.h"
 
 namespace {
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
+using shelltest::Settle;
 
 // A washed sample: 500.00 g dry, 480.00 g after washing; the sieves with
 // their masses (empty sieve, sieve with soil).
@@ -61,66 +58,13 @@ const std::vector<Reading> kReadings = {{"#4", "400", "450"},
 const std::vector<Reading> kWithoutNo10 = {
     {"#4", "400", "450"}, {"#40", "300", "500"}, {"#200", "250", "450"}, {"Pan", "200", "228"}};
 
-class SieveWindowTest : public shelltest::ShellTest {
+class SieveWindowTest : public shelltest::WindowDriver<frmSieve> {
  protected:
-  ~SieveWindowTest() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  frmSieve* choose(const char* entry) {
-    trigger(entry);
-    Settle();
-    frmSieve* w = SieveWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-
   // The Atterberg test of a material has stored its limits in every record.
   void storeLimits(const QString& table, const QString& ll, const QString& pl) {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(gCurrentFile, &error));
-    for (int r = 1; r <= 5; ++r)
-      ASSERT_TRUE(projectdb::UpdateRecord(conn, table, r, {{"att_LL", ll}, {"att_PL", pl}}, &error))
-          << error.toStdString();
+    for (int r = 1; r <= 5; ++r) store(table, r, {{"att_LL", ll}, {"att_PL", pl}});
   }
 
-  static void press(GridWidget* g, int r, int c) {
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    Settle();
-  }
-  // Types a text into the focused box (its text is selected) and Enter.
-  static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Backspace);
-    else QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
-  }
-  static void typeInto(QLineEdit* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(frmSieve* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
   // Clicks the list items of the named sieves (each click toggles one).
   static void pickSieves(frmSieve* w, const QStringList& names) {
     QListWidget* list = w->lstSieve;
@@ -155,22 +99,6 @@ class SieveWindowTest : public shelltest::ShellTest {
     for (const Reading& r : readings) enter(r.empty);
     press(w->MSHSieve, 1, 3);
     for (const Reading& r : readings) enter(r.withSoil);
-  }
-
-  void saveShot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-  }
-
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
   }
 };
 

@@ -31,7 +31,7 @@
 #include "report/preview_window.h"
 #include "report/report_pages.h"
 #include "shell/celleditor.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "specific_gravity/frmspecific.h"
 #include "specific_gravity/specific_gravity_grids.h"
 #include "specific_gravity/specific_gravity_report.h"
@@ -41,10 +41,7 @@ namespace {
 
 using namespace specific_gravity;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
+using shelltest::Settle;
 
 // Calibration points close to the line Wa = 680.43 - 0.2 T, and three
 // trials read against it.
@@ -61,63 +58,8 @@ const Trial kTrials[] = {{"25", "706.71", "C'1", "85.32", "35.20"},
                          {"26.5", "706.70", "C2", "86.10", "35.40"},
                          {"24", "706.30", "C3", "84.95", "35.10"}};
 
-class SpecificGravityWindowTest : public shelltest::ShellTest {
+class SpecificGravityWindowTest : public shelltest::WindowDriver<frmSpecific> {
  protected:
-  ~SpecificGravityWindowTest() override {
-    gTestCode.clear();
-    gMaterial.clear();
-  }
-
-  frmSpecific* choose(const char* entry) {
-    trigger(entry);
-    Settle();
-    frmSpecific* w = SpecificGravityWindow();
-    EXPECT_NE(w, nullptr) << entry;
-    if (w) {
-      QApplication::setActiveWindow(main.get());
-      w->activateWindow();
-    }
-    return w;
-  }
-
-  // A press on a cell, with the left button unless told.
-  static void press(GridWidget* g, int r, int c, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint p = g->cellRect(r, c).center() - g->viewport()->pos();
-    QTest::mouseClick(g->viewport(), button, {}, p);
-    Settle();
-  }
-  // Types a text into the focused box (its text is selected) and Enter.
-  static void enter(const QString& text) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    QTest::keyClicks(f, text);
-    QTest::keyClick(f, Qt::Key_Return);
-    Settle();
-  }
-  static void key(Qt::Key k) {
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_NE(f, nullptr);
-    QTest::keyClick(f, k);
-    Settle();
-  }
-  static void typeInto(QWidget* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClicks(box, text);
-    Settle();
-  }
-  static void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    Settle();
-  }
-  static void showPage(TestWindow* w, int page) {
-    QTabBar* bar = w->SSTData->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    Settle();
-  }
-
   // The calibration points typed down the mass column, then down the
   // temperature column.
   static void typeCalibration(frmSpecific* w) {
@@ -142,24 +84,13 @@ class SpecificGravityWindowTest : public shelltest::ShellTest {
     }
   }
 
+  // The window; on the calibration page also the graph at twice its size.
   void saveShot(frmSpecific* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
+    WindowDriver::saveShot(w, name);
     if (w->SSTData->currentIndex() == 0) {
       const QImage graph = w->picGraph->grab().toImage();
-      graph.scaled(graph.size() * 2).save(QDir(dir).filePath(QStringLiteral("graph_") + name));
+      WindowDriver::saveShot(graph.scaled(graph.size() * 2), QStringLiteral("graph_") + name);
     }
-  }
-
-  db::Recordset table(const QString& name) {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
   }
 };
 

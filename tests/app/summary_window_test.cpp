@@ -30,7 +30,7 @@
 #include "density/density_calc.h"
 #include "density/density_grids.h"
 #include "platform/grid/gridwidget.h"
-#include "shellfixture.h"
+#include "window_driver.h"
 #include "sieve/sieve_classify.h"
 #include "specific_gravity/specific_gravity_calc.h"
 #include "specific_gravity/specific_gravity_grids.h"
@@ -41,10 +41,7 @@ namespace {
 
 using Values = std::vector<std::pair<QString, QString>>;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
+using shelltest::Settle;
 
 // The record number of a summary entry's record text, which must be the
 // program's own (" 1" or " 2").
@@ -67,20 +64,12 @@ class OverallResultsTest : public shelltest::ShellTest {
 
   // Writes a summary entry as a test window does after its calculation.
   void writeSummary(const QString& recordText, const Values& values) {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(gCurrentFile, &error)) << error.toStdString();
     QVector<projectdb::FieldValue> fields;
     for (const auto& [column, value] : values) fields.append({column, value});
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, "SUMMARY", RecordOf(recordText), fields, &error))
-        << error.toStdString();
+    testsupport::StoreProjectRecord(gCurrentFile, "SUMMARY", RecordOf(recordText), fields);
   }
   void writeField(const QString& table, const QString& column, const QString& value) {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(gCurrentFile, &error));
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, table, 1, {{column, value}}, &error))
-        << error.toStdString();
+    testsupport::StoreProjectRecord(gCurrentFile, table, 1, {{column, value}});
   }
 
   // The compaction window from the toolbar: readings, Calculate, Compaction

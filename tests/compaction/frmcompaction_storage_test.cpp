@@ -175,12 +175,7 @@ TEST_P(OverLong, RefusedWithTheFieldNamedAndNothingWritten) {
   frmCompaction& w = openWindow();
   FillReadings(w);
   c.set(w);
-  const QByteArray before = fileBytes();
-  EXPECT_FALSE(w.save());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title, "Error");
-  EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(c.field))) << messages[0].text.toStdString();
-  EXPECT_EQ(fileBytes(), before);
+  ASSERT_NO_FATAL_FAILURE(expectSaveRefused(w, QString::fromLatin1(c.field)));
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "   ");
   EXPECT_EQ(table("STDSOIL").value(0, "std_dia"), "   ");
   // The window keeps what was typed.

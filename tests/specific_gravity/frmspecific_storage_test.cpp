@@ -172,12 +172,7 @@ TEST_P(OverLong, RefusedWithTheFieldNamedAndNothingWritten) {
   FillReadings(w);
   c.set(w);
   messages.clear();  // an average too wide was also refused by the summary record
-  const QByteArray before = fileBytes();
-  EXPECT_FALSE(w.save());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title, "Error");
-  EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.field))) << messages[0].text.toStdString();
-  EXPECT_EQ(fileBytes(), before);
+  ASSERT_NO_FATAL_FAILURE(expectSaveRefused(w, QString::fromUtf8(c.field)));
   // The window keeps what was typed.
   EXPECT_EQ(w.MSHCalibration->text(1, kMassCol), kMasses[0]);
 }

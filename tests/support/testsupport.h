@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
+
+#include "platform/db/recordset.h"
+#include "store/projectdb.h"
 
 namespace testsupport {
 
@@ -17,5 +21,13 @@ class ProgramFolderFixture {
  private:
   QTemporaryDir dir_;
 };
+
+// The rows of a table of the project file `file`.
+db::Recordset ReadProjectTable(const QString& file, const QString& table);
+// Writes values into one record of a table of the project file `file`.
+void StoreProjectRecord(const QString& file, const QString& table, int record,
+                        const QVector<projectdb::FieldValue>& values);
+// Runs a raw statement on the project file `file` (to damage it).
+void ExecOnProject(const QString& file, const QString& sql);
 
 }  // namespace testsupport

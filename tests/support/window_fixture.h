@@ -59,31 +59,26 @@ class WindowTest : public ::testing::Test {
   }
 
   // The rows of a table of the project file.
-  db::Recordset table(const QString& name) const {
-    db::Connection conn;
-    QString error;
-    db::Recordset rs;
-    EXPECT_TRUE(conn.open(path, &error)) << error.toStdString();
-    EXPECT_TRUE(projectdb::ReadTable(conn, name, &rs, &error)) << error.toStdString();
-    return rs;
-  }
+  db::Recordset table(const QString& name) const { return ReadProjectTable(path, name); }
   // Writes values into one record of the project file.
   void store(const QString& name, int record, const QVector<projectdb::FieldValue>& values) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(projectdb::UpdateRecord(conn, name, record, values, &error)) << error.toStdString();
+    StoreProjectRecord(path, name, record, values);
   }
   // Runs a raw statement on the project file (to damage it).
-  void exec(const QString& sql) const {
-    db::Connection conn;
-    QString error;
-    ASSERT_TRUE(conn.open(path, &error)) << error.toStdString();
-    ASSERT_TRUE(conn.execute(sql, &error)) << error.toStdString();
-  }
+  void exec(const QString& sql) const { ExecOnProject(path, sql); }
   QByteArray fileBytes() const {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Save refused with one message, an error naming `field`, and the file
+  // left as it was.
+  void expectSaveRefused(Window& w, const QString& field) {
+    const QByteArray before = fileBytes();
+    EXPECT_FALSE(w.save());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error");
+    EXPECT_TRUE(messages[0].text.contains(field)) << messages[0].text.toStdString();
+    EXPECT_EQ(fileBytes(), before);
   }
 
   ProgramFolderFixture folder;
