@@ -16,10 +16,14 @@
 #include "common/colors.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
+#include "support/drawn_records.h"
 
 using namespace atterberg;
 using surface::DrawRecord;
 using surface::ImageSurface;
+
+using testsupport::FindText;
+using testsupport::OfKind;
 
 namespace {
 
@@ -61,19 +65,6 @@ struct Boxes {
     composed().save(dir + QStringLiteral("/flow_graph.png"));
   }
 };
-
-std::vector<DrawRecord> OfKind(const std::vector<DrawRecord>& rs, K kind) {
-  std::vector<DrawRecord> out;
-  for (const DrawRecord& r : rs)
-    if (r.kind == kind) out.push_back(r);
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& rs, const QString& text) {
-  for (const DrawRecord& r : rs)
-    if (r.kind == K::Text && r.text == text) return &r;
-  return nullptr;
-}
 
 }  // namespace
 

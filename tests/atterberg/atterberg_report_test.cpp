@@ -28,6 +28,7 @@
 #include "platform/surface/printersurface.h"
 #include "report/header_block.h"
 #include "report/page_frame.h"
+#include "support/drawn_records.h"
 
 using namespace atterberg;
 using report::PageTarget;
@@ -36,6 +37,12 @@ using surface::ImageSurface;
 using surface::PageGeometry;
 using surface::PrinterSurface;
 using surface::Surface;
+using testsupport::ExpectRules;
+using testsupport::Rule;
+
+using testsupport::FindText;
+using testsupport::TextList;
+using testsupport::Texts;
 
 namespace {
 
@@ -108,25 +115,6 @@ Drawn DrawPage(Surface& s, const AtterbergReportData& d, const QString& approver
   DrawAtterbergBody(s, d, approver, target);
   out.body = s.records();
   return out;
-}
-
-std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [](const DrawRecord& r) { return r.kind == K::Text; });
-  return out;
-}
-
-QStringList TextList(const std::vector<DrawRecord>& records) {
-  QStringList out;
-  for (const DrawRecord& r : Texts(records)) out << r.text;
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& records, const QString& text) {
-  for (const DrawRecord& r : records)
-    if (r.kind == K::Text && r.text == text) return &r;
-  return nullptr;
 }
 
 QRectF Union(const std::vector<DrawRecord>& records, size_t from, size_t to) {
@@ -270,16 +258,6 @@ TEST_F(AtterbergBody, SummaryBoxBesideTheGraph) {
   EXPECT_EQ(k.plotBox, QRectF(500 + 1320 - 60, 4000 + 20.25 * k.line + 360, 5055, 3255));
 }
 
-namespace {
-
-struct Rule {
-  K kind;
-  QLineF line;
-  int drawWidth;
-};
-
-}  // namespace
-
 // Every rule of the body, in drawing order, with its place and weight: each
 // table's box, head rule and column rules (thick) and row rules (thin), the
 // plastic limit table's thick rule over its average row, then the summary
@@ -319,20 +297,7 @@ TEST_F(AtterbergBody, RulesInPlaceAndWeight) {
     for (int i = 2; i <= 4; ++i)
       expected.push_back({K::Segment, QLineF(X, S + i * h, X + 2 * c, S + i * h), 1});
 
-    std::vector<DrawRecord> rules;
-    for (const DrawRecord& r : d.body)
-      if (r.kind == K::Box || r.kind == K::Segment) rules.push_back(r);
-    ASSERT_EQ(rules.size(), expected.size());
-    for (size_t i = 0; i < rules.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(rules[i].kind, expected[i].kind);
-      EXPECT_NEAR(rules[i].line.x1(), expected[i].line.x1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y1(), expected[i].line.y1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.x2(), expected[i].line.x2(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y2(), expected[i].line.y2(), 1e-6);
-      EXPECT_EQ(rules[i].drawWidth, expected[i].drawWidth);
-      EXPECT_EQ(rules[i].color, QColor(Qt::black));
-    }
+    ExpectRules(d.body, expected, QColor(Qt::black));
   }
 }
 

@@ -17,10 +17,14 @@
 #include "common/numbers.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
+#include "support/drawn_records.h"
 
 using namespace cbr;
 using cbrtest::Grids;
 using surface::DrawRecord;
+
+using testsupport::FindText;
+using testsupport::OfKind;
 
 namespace {
 
@@ -44,19 +48,6 @@ struct Boxes {
     all.save(QDir(dir).filePath(name + QStringLiteral(".png")));
   }
 };
-
-std::vector<DrawRecord> OfKind(const surface::Surface& s, DrawRecord::Kind kind) {
-  std::vector<DrawRecord> out;
-  for (const DrawRecord& r : s.records())
-    if (r.kind == kind) out.push_back(r);
-  return out;
-}
-
-const DrawRecord* FindText(const surface::Surface& s, const QString& text) {
-  for (const DrawRecord& r : s.records())
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
 
 int CountColor(const std::vector<DrawRecord>& records, uint32_t bgr) {
   return int(std::count_if(records.begin(), records.end(),

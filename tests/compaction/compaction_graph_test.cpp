@@ -10,9 +10,13 @@
 #include "compaction/compaction_graph.h"
 #include "platform/surface/imagesurface.h"
 #include "support/qt_print.h"
+#include "support/drawn_records.h"
 
 using namespace compaction;
 using surface::DrawRecord;
+
+using testsupport::FindText;
+using testsupport::OfKind;
 
 namespace {
 
@@ -38,19 +42,6 @@ struct Boxes {
     plot.clearRecords();
   }
 };
-
-const DrawRecord* FindText(const surface::Surface& s, const QString& text) {
-  for (const DrawRecord& r : s.records())
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
-
-std::vector<DrawRecord> OfKind(const surface::Surface& s, DrawRecord::Kind kind) {
-  std::vector<DrawRecord> out;
-  for (const DrawRecord& r : s.records())
-    if (r.kind == kind) out.push_back(r);
-  return out;
-}
 
 TEST(CompactionGraph, FrameHoldsTheRectanglesAndTheAxisTitles) {
   Boxes b;

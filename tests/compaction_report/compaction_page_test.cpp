@@ -23,11 +23,18 @@
 #include "platform/surface/printersurface.h"
 #include "report/header_block.h"
 #include "report/signature.h"
+#include "support/drawn_records.h"
 
 using namespace surface;
 using compaction::CompactionReportData;
 using CompactionSnapshot = compaction::CompactionReportData;
 using report::PageTarget;
+using testsupport::ExpectRules;
+using testsupport::Rule;
+
+using testsupport::FindText;
+using testsupport::TextList;
+using testsupport::Texts;
 
 namespace {
 
@@ -128,25 +135,6 @@ Drawn DrawPage(Surface& s, const CompactionSnapshot& snap, const QString& approv
   compaction::DrawCompactionBody(s, snap, approver, target);
   d.body = s.records();
   return d;
-}
-
-std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Text; });
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& records, const QString& text) {
-  for (const DrawRecord& r : records)
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
-
-QStringList TextList(const std::vector<DrawRecord>& records) {
-  QStringList out;
-  for (const DrawRecord& r : Texts(records)) out << r.text;
-  return out;
 }
 
 // The body's sections in drawing order: the test data block, the two tables,
@@ -527,16 +515,6 @@ TEST_F(CompactionBody, MouldDataLinesShareTheirColonColumn) {
               mdd->at.x() + preview.textWidth(QStringLiteral("1.85")), 1e-6);
 }
 
-namespace {
-
-struct Rule {
-  DrawRecord::Kind kind;
-  QLineF line;
-  int drawWidth;
-};
-
-}  // namespace
-
 // Every rule of the body, in drawing order, with its place and weight: the
 // data block's two boxes, then each table's box, label and value column
 // rules, the water table's heavy rule under its header row and the thin
@@ -581,18 +559,6 @@ TEST_F(CompactionBody, RulesInPlaceAndWeight) {
     table(hb, 3, 11, true);
     table(h, 12, 19, false);
 
-    std::vector<DrawRecord> rules;
-    for (const DrawRecord& r : d.body)
-      if (r.kind == K::Box || r.kind == K::Segment) rules.push_back(r);
-    ASSERT_EQ(rules.size(), expected.size());
-    for (size_t i = 0; i < rules.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(rules[i].kind, expected[i].kind);
-      EXPECT_NEAR(rules[i].line.x1(), expected[i].line.x1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y1(), expected[i].line.y1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.x2(), expected[i].line.x2(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y2(), expected[i].line.y2(), 1e-6);
-      EXPECT_EQ(rules[i].drawWidth, expected[i].drawWidth);
-    }
+    ExpectRules(d.body, expected);
   }
 }

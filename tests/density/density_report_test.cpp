@@ -20,10 +20,15 @@
 #include "platform/surface/pdftools.h"
 #include "platform/surface/printersurface.h"
 #include "report/page_frame.h"
+#include "support/drawn_records.h"
 
 using namespace surface;
 using density::DensityReportData;
 using report::PageTarget;
+
+using testsupport::FindText;
+using testsupport::TextList;
+using testsupport::Texts;
 
 namespace {
 
@@ -99,25 +104,6 @@ Drawn DrawPage(Surface& s, const DensityReportData& d, const QString& approver, 
   density::DrawDensityBody(s, d, approver, target);
   out.body = s.records();
   return out;
-}
-
-std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Text; });
-  return out;
-}
-
-QStringList TextList(const std::vector<DrawRecord>& records) {
-  QStringList out;
-  for (const DrawRecord& r : Texts(records)) out << r.text;
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& records, const QString& text, int nth = 0) {
-  for (const DrawRecord& r : records)
-    if (r.kind == DrawRecord::Kind::Text && r.text == text && nth-- == 0) return &r;
-  return nullptr;
 }
 
 bool IsRule(const DrawRecord& r) {

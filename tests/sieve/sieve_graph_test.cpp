@@ -17,9 +17,13 @@
 #include "sieve/plasticity_chart.h"
 #include "sieve/sieve_graph.h"
 #include "sieve/sieve_plot.h"
+#include "support/drawn_records.h"
 
 using namespace sieve;
 using surface::DrawRecord;
+
+using testsupport::FindText;
+using testsupport::OfKind;
 
 namespace {
 
@@ -63,19 +67,6 @@ void Keep(const QImage& img, const char* name) {
   if (dir.isEmpty()) return;
   QDir().mkpath(QString::fromLocal8Bit(dir));
   img.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
-}
-
-const DrawRecord* FindText(const surface::Surface& s, const QString& text) {
-  for (const DrawRecord& r : s.records())
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
-
-std::vector<DrawRecord> OfKind(const surface::Surface& s, DrawRecord::Kind kind) {
-  std::vector<DrawRecord> out;
-  for (const DrawRecord& r : s.records())
-    if (r.kind == kind) out.push_back(r);
-  return out;
 }
 
 bool HasSegment(const surface::Surface& s, QLineF line, double tol = 1e-6) {

@@ -28,10 +28,16 @@
 #include "sieve/sieve_plot.h"
 #include "sieve/sieve_report_data.h"
 #include "sieve_report/sieve_page.h"
+#include "support/drawn_records.h"
 
 using namespace surface;
 using report::PageTarget;
 using sieve::SieveReportData;
+
+using testsupport::FindText;
+using testsupport::OfKind;
+using testsupport::TextList;
+using testsupport::Texts;
 
 namespace {
 
@@ -95,32 +101,6 @@ std::shared_ptr<SieveReportData> Fixture(bool smooth = false) {
   d->graph = sieve::GraphDataFrom(g, work.MSHData, work.MSH3, smooth);
   d->Image3 = sieve::PercentPassingPicture();
   return d;
-}
-
-std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Text; });
-  return out;
-}
-
-QStringList TextList(const std::vector<DrawRecord>& records) {
-  QStringList out;
-  for (const DrawRecord& r : Texts(records)) out << r.text;
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& records, const QString& text) {
-  for (const DrawRecord& r : records)
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
-
-std::vector<DrawRecord> OfKind(const std::vector<DrawRecord>& records, DrawRecord::Kind kind) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [kind](const DrawRecord& r) { return r.kind == kind; });
-  return out;
 }
 
 QRectF Union(const std::vector<DrawRecord>& records) {

@@ -12,9 +12,13 @@
 #include "platform/surface/imagesurface.h"
 #include "specific_gravity/specific_gravity_calc.h"
 #include "specific_gravity/specific_gravity_graph.h"
+#include "support/drawn_records.h"
 
 using namespace specific_gravity;
 using surface::DrawRecord;
+
+using testsupport::FindText;
+using testsupport::OfKind;
 
 namespace {
 
@@ -124,19 +128,6 @@ struct Boxes {
     return img;
   }
 };
-
-std::vector<DrawRecord> OfKind(const surface::Surface& s, DrawRecord::Kind kind) {
-  std::vector<DrawRecord> out;
-  for (const DrawRecord& r : s.records())
-    if (r.kind == kind) out.push_back(r);
-  return out;
-}
-
-const DrawRecord* FindText(const surface::Surface& s, const QString& text) {
-  for (const DrawRecord& r : s.records())
-    if (r.kind == DrawRecord::Kind::Text && r.text == text) return &r;
-  return nullptr;
-}
 
 PlotResult PlotOf(const sgtest::Points& pts, CurveForm form) {
   GridModel g;

@@ -25,10 +25,17 @@
 #include "specific_gravity/specific_gravity_calc.h"
 #include "specific_gravity/specific_gravity_graph.h"
 #include "specific_gravity/specific_gravity_report.h"
+#include "support/drawn_records.h"
 
 using namespace surface;
 using namespace specific_gravity;
 using report::PageTarget;
+using testsupport::ExpectRules;
+using testsupport::Rule;
+
+using testsupport::FindText;
+using testsupport::TextList;
+using testsupport::Texts;
 
 namespace {
 
@@ -110,25 +117,6 @@ Drawn DrawPage(Surface& s, const SpecificGravityReportData& d, const QString& ap
   DrawSpecificGravityBody(s, d, approver, target);
   out.body = s.records();
   return out;
-}
-
-std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) {
-  std::vector<DrawRecord> out;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(out),
-               [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Text; });
-  return out;
-}
-
-QStringList TextList(const std::vector<DrawRecord>& records) {
-  QStringList out;
-  for (const DrawRecord& r : Texts(records)) out << r.text;
-  return out;
-}
-
-const DrawRecord* FindText(const std::vector<DrawRecord>& records, const QString& text, int nth = 0) {
-  for (const DrawRecord& r : records)
-    if (r.kind == DrawRecord::Kind::Text && r.text == text && nth-- == 0) return &r;
-  return nullptr;
 }
 
 QRectF Union(const std::vector<DrawRecord>& records, size_t from, size_t to) {
@@ -467,11 +455,6 @@ TEST_F(SpecificGravityBody, RulesInPlaceAndWeight) {
     const double L = 500, T = 4500, R = s->scaleWidth() - 500, c = (R - L - 3000) / 6;
     const double wc = 3000 + c, wt = 3000 + 3 * c;
     using K = DrawRecord::Kind;
-    struct Rule {
-      K kind;
-      QLineF line;
-      int width;
-    };
     std::vector<Rule> expected = {
         {K::Box, QLineF(L, T + h, L + wc, T + 10 * h), 2},
         {K::Segment, QLineF(L, T + 3 * h, L + wc, T + 3 * h), 2},
@@ -488,19 +471,7 @@ TEST_F(SpecificGravityBody, RulesInPlaceAndWeight) {
     for (int i = 1; i <= 9; ++i)
       expected.push_back({K::Segment, QLineF(L, T + (16 + i) * h, L + wt, T + (16 + i) * h), 1});
 
-    std::vector<DrawRecord> rules;
-    for (const DrawRecord& r : p.body)
-      if (r.kind == K::Box || r.kind == K::Segment) rules.push_back(r);
-    ASSERT_EQ(rules.size(), expected.size());
-    for (size_t i = 0; i < rules.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(rules[i].kind, expected[i].kind);
-      EXPECT_NEAR(rules[i].line.x1(), expected[i].line.x1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y1(), expected[i].line.y1(), 1e-6);
-      EXPECT_NEAR(rules[i].line.x2(), expected[i].line.x2(), 1e-6);
-      EXPECT_NEAR(rules[i].line.y2(), expected[i].line.y2(), 1e-6);
-      EXPECT_EQ(rules[i].drawWidth, expected[i].width);
-    }
+    ExpectRules(p.body, expected);
   }
 }
 
