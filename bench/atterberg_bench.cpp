@@ -12,13 +12,13 @@
 
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "report/grid_texts.h"
 #include "atterberg/frmatterberg.h"
 #include "common/catalogue.h"
 #include "common/state.h"
 #include "platform/grid/gridwidget.h"
 #include "report/report_pages.h"
-#include "store/projectdb.h"
 
 #include "atterberg/atterberg_calc.h"
 #include "atterberg/atterberg_graph.h"
@@ -173,18 +173,8 @@ void FillWindow(frmAtterberg& w) {
 }
 
 // A project file whose Atterberg table holds five trials of each kind.
-struct Project {
-  QTemporaryDir dir;
-  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
-  Project() {
-    QString error;
-    projectdb::CreateProjectFile(path, &error);
-    gCurrentFile = path;
-    frmAtterberg w;
-    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
-    FillWindow(w);
-    w.save();
-  }
+struct Project : bench::WindowProject<frmAtterberg> {
+  Project() : WindowProject("mnuAtt1", FillWindow) {}
 };
 
 void BM_AtterbergWindowCalculate(benchmark::State& state) {
@@ -210,10 +200,7 @@ BENCHMARK(BM_AtterbergPlotButtonWithSummary)->Unit(benchmark::kMillisecond)->Rep
 
 void BM_AtterbergLoadWindowFromProject(benchmark::State& state) {
   Project project;
-  frmAtterberg w;
-  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
-  QString error;
-  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  bench::LoadWindow<frmAtterberg>(state, project.path, "mnuAtt1");
 }
 BENCHMARK(BM_AtterbergLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -222,12 +209,7 @@ BENCHMARK(BM_AtterbergLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Rep
 // from the project file, as each toolbar choice does.
 void BM_AtterbergOpenAndLoadWindow(benchmark::State& state) {
   Project project;
-  QString error;
-  for (auto _ : state) {
-    frmAtterberg w;
-    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuAtt1")));
-    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
-  }
+  bench::OpenAndLoadWindow<frmAtterberg>(state, project.path, "mnuAtt1");
 }
 BENCHMARK(BM_AtterbergOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);

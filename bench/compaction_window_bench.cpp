@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 
-#include "store/projectdb.h"
+#include "bench_support.h"
 #include "common/catalogue.h"
-#include "common/state.h"
 #include "compaction/compaction_graph.h"
 #include "compaction/frmcompaction.h"
 #include "platform/grid/gridwidget.h"
@@ -38,19 +36,8 @@ void FillWindow(frmCompaction& w) {
 }
 
 // A project file whose compaction table holds six samples.
-struct Project {
-  QTemporaryDir dir;
-  QString path = dir.filePath("TALU_Bench.mdb");
-  Project() {
-    QString error;
-    projectdb::CreateProjectFile(path, &error);
-    frmCompaction w;
-    FillWindow(w);
-    gCurrentFile = path;
-    gTestCode = "StdSoil";
-    gMaterial = "Soil";
-    w.save();
-  }
+struct Project : bench::WindowProject<frmCompaction> {
+  Project() : WindowProject("mnuStd1", FillWindow) {}
 };
 
 void BM_WindowCalculate(benchmark::State& state) {
@@ -98,10 +85,7 @@ BENCHMARK(BM_CurveButtonWithSummary)->Unit(benchmark::kMillisecond)->Repetitions
 
 void BM_LoadWindowFromProject(benchmark::State& state) {
   Project project;
-  frmCompaction w;
-  w.setEntry(*catalogue::FindEntry("mnuStd1"));
-  QString error;
-  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  bench::LoadWindow<frmCompaction>(state, project.path, "mnuStd1");
 }
 BENCHMARK(BM_LoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -110,12 +94,7 @@ BENCHMARK(BM_LoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(
 // from the project file, as each toolbar choice does.
 void BM_OpenAndLoadWindow(benchmark::State& state) {
   Project project;
-  QString error;
-  for (auto _ : state) {
-    frmCompaction w;
-    w.setEntry(*catalogue::FindEntry("mnuStd1"));
-    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
-  }
+  bench::OpenAndLoadWindow<frmCompaction>(state, project.path, "mnuStd1");
 }
 BENCHMARK(BM_OpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);

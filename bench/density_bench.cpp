@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "report/grid_texts.h"
 #include "common/catalogue.h"
 #include "common/state.h"
@@ -102,25 +103,21 @@ void FillWindow(frmDensity& w) {
 
 // A project file whose soil density test holds six holes saved against the
 // standard compaction test, which has its maximum dry density.
-struct Project {
-  QTemporaryDir dir;
-  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
+struct Project : bench::ProjectFile {
   Project() {
-    QString error;
-    projectdb::CreateProjectFile(path, &error);
     gCurrentFile = path;
     {
+      QString error;
       db::Connection conn;
       conn.open(path, &error);
       for (int r = 1; r <= 6; ++r)
         projectdb::UpdateRecord(conn, QStringLiteral("STDSOIL"), r,
                                 {{QStringLiteral("std_mdd"), QStringLiteral("1.75")}}, &error);
     }
-    frmDensity w;
-    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
-    FillWindow(w);
-    w.optStd->setChecked(true);
-    w.save();
+    bench::SaveThroughWindow<frmDensity>("mnuDen1", [](frmDensity& w) {
+      FillWindow(w);
+      w.optStd->setChecked(true);
+    });
   }
 };
 
@@ -150,10 +147,7 @@ BENCHMARK(BM_DensityCalculateButtonWithSummary)->Unit(benchmark::kMillisecond)->
 // reading the compaction test's table, the stored maximum dry densities.
 void BM_DensityLoadWindowFromProject(benchmark::State& state) {
   Project project;
-  frmDensity w;
-  w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
-  QString error;
-  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  bench::LoadWindow<frmDensity>(state, project.path, "mnuDen1");
 }
 BENCHMARK(BM_DensityLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -162,12 +156,7 @@ BENCHMARK(BM_DensityLoadWindowFromProject)->Unit(benchmark::kMillisecond)->Repet
 // from the project file, as each toolbar choice does.
 void BM_DensityOpenAndLoadWindow(benchmark::State& state) {
   Project project;
-  QString error;
-  for (auto _ : state) {
-    frmDensity w;
-    w.setEntry(*catalogue::FindEntry(QStringLiteral("mnuDen1")));
-    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
-  }
+  bench::OpenAndLoadWindow<frmDensity>(state, project.path, "mnuDen1");
 }
 BENCHMARK(BM_DensityOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -6,11 +6,8 @@
 //   build/bin/soillab_bench --benchmark_filter=Report
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
+#include "bench_support.h"
 #include "store/branddb.h"
-#include "store/brandlist.h"
-#include "common/programfolder.h"
 #include "compaction/curve_step.h"
 #include "compaction_report/compaction_page.h"
 #include "platform/grid/gridmodel.h"
@@ -19,11 +16,8 @@
 namespace {
 
 // A program folder with a brand folder filled in, for the lifetime of a run.
-class BrandedFolder {
- public:
-  BrandedFolder() {
-    SetProgramFolderForTesting(dir_.path());
-    MakeFreshBrandList(BrandFolder());
+struct Folder : bench::BrandedFolder {
+  Folder() : BrandedFolder(QStringLiteral("Dr. Prasert Wongsa")) {
     branddb::LogoNames n;
     n.dep = QStringLiteral("Soil and Materials Testing Section");
     n.ins = QStringLiteral("Regional Highway Laboratory 4");
@@ -31,15 +25,7 @@ class BrandedFolder {
     n.cov2 = n.ins;
     n.cov3 = QStringLiteral("Khon Kaen");
     branddb::WriteLogoNames(n, nullptr);
-    QVector<branddb::Person> persons(branddb::kPersonCount);
-    persons[2] = {QStringLiteral("Dr. Prasert Wongsa"), QStringLiteral("Approver")};
-    branddb::WritePersons(persons, nullptr);
   }
-  ~BrandedFolder() { SetProgramFolderForTesting(QString()); }
-  QString file(const QString& name) const { return dir_.filePath(name); }
-
- private:
-  QTemporaryDir dir_;
 };
 
 // The report of a full compaction window: readings, results, the graph
@@ -94,15 +80,9 @@ std::shared_ptr<const compaction::CompactionReportBody> Report() {
 }
 
 void BM_ReportCompactionPreviewPage(benchmark::State& state) {
-  BrandedFolder folder;
-  const auto body = Report();
+  Folder folder;
   // The preview window's page: screen density times the device pixel ratio.
-  const double dpr = double(state.range(0));
-  surface::ImageSurface page(QSizeF(1, 1), 15.0 / dpr, dpr);
-  for (auto _ : state) {
-    report::DrawPreviewPage(page, body.get());
-    benchmark::DoNotOptimize(page.image().constBits());
-  }
+  bench::PreviewPage(state, *Report(), 1, double(state.range(0)));
 }
 BENCHMARK(BM_ReportCompactionPreviewPage)
     ->Arg(1)
@@ -112,14 +92,8 @@ BENCHMARK(BM_ReportCompactionPreviewPage)
     ->ReportAggregatesOnly(true);
 
 void BM_ReportCompactionPrintToPdf(benchmark::State& state) {
-  BrandedFolder folder;
-  const auto body = Report();
-  const QString pdf = folder.file(QStringLiteral("report.pdf"));
-  for (auto _ : state) {
-    surface::PrinterSurface printer(pdf);
-    QString error;
-    if (!report::PrintReport(printer, *body, &error)) state.SkipWithError("PDF not written");
-  }
+  Folder folder;
+  bench::PrintToPdf(state, *Report(), folder.file(QStringLiteral("report.pdf")));
 }
 BENCHMARK(BM_ReportCompactionPrintToPdf)
     ->Unit(benchmark::kMillisecond)

@@ -8,9 +8,7 @@
 //   build/bin/soillab_bench --benchmark_filter=SieveReport
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include "common/programfolder.h"
+#include "bench_support.h"
 #include "platform/grid/gridmodel.h"
 #include "report/report_pages.h"
 #include "sieve/sieve_calc.h"
@@ -18,27 +16,8 @@
 #include "sieve/sieve_grids.h"
 #include "sieve/sieve_plot.h"
 #include "sieve_report/sieve_page.h"
-#include "store/branddb.h"
-#include "store/brandlist.h"
 
 namespace {
-
-// A program folder with a brand folder and an approver, for a run.
-class BrandedFolder {
- public:
-  BrandedFolder() {
-    SetProgramFolderForTesting(dir_.path());
-    MakeFreshBrandList(BrandFolder());
-    QVector<branddb::Person> persons(branddb::kPersonCount);
-    persons[2] = {QStringLiteral("Dr. Prasert Wongsa"), QStringLiteral("Approver")};
-    branddb::WritePersons(persons, nullptr);
-  }
-  ~BrandedFolder() { SetProgramFolderForTesting(QString()); }
-  QString file(const QString& name) const { return dir_.filePath(name); }
-
- private:
-  QTemporaryDir dir_;
-};
 
 std::shared_ptr<const sieve::SieveReportBody> Report() {
   GridModel g;
@@ -97,14 +76,8 @@ std::shared_ptr<const sieve::SieveReportBody> Report() {
 }
 
 void PreviewPage(benchmark::State& state, int page) {
-  BrandedFolder folder;
-  const auto body = Report();
-  const double dpr = double(state.range(0));
-  surface::ImageSurface sheet(QSizeF(1, 1), 15.0 / dpr, dpr);
-  for (auto _ : state) {
-    report::DrawPreviewPage(sheet, body.get(), page);
-    benchmark::DoNotOptimize(sheet.image().constBits());
-  }
+  bench::BrandedFolder folder(QStringLiteral("Dr. Prasert Wongsa"));
+  bench::PreviewPage(state, *Report(), page, double(state.range(0)));
 }
 void BM_SieveReportPreviewPage1(benchmark::State& state) { PreviewPage(state, 1); }
 BENCHMARK(BM_SieveReportPreviewPage1)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
@@ -114,14 +87,8 @@ BENCHMARK(BM_SieveReportPreviewChartPage)->Arg(1)->Arg(2)->Unit(benchmark::kMill
     ->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_SieveReportPrintToPdf(benchmark::State& state) {
-  BrandedFolder folder;
-  const auto body = Report();
-  const QString pdf = folder.file(QStringLiteral("sieve.pdf"));
-  for (auto _ : state) {
-    surface::PrinterSurface printer(pdf);
-    QString error;
-    if (!report::PrintReport(printer, *body, &error)) state.SkipWithError("PDF not written");
-  }
+  bench::BrandedFolder folder(QStringLiteral("Dr. Prasert Wongsa"));
+  bench::PrintToPdf(state, *Report(), folder.file(QStringLiteral("sieve.pdf")));
 }
 BENCHMARK(BM_SieveReportPrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -6,14 +6,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "common/catalogue.h"
-#include "common/state.h"
 #include "platform/grid/gridwidget.h"
 #include "sieve/frmsieve.h"
 #include "sieve/sieve_calc.h"
-#include "store/projectdb.h"
 
 namespace {
 
@@ -33,19 +31,9 @@ void FillWindow(frmSieve& w) {
   w.txtPL->setText("20");
 }
 
-struct Project {
-  QTemporaryDir dir;
-  QString path = dir.filePath("TALU_Bench.mdb");
-  Project() {
-    QString error;
-    projectdb::CreateProjectFile(path, &error);
-    gCurrentFile = path;
-    gTestCode = "SieSoil";
-    gMaterial = "Soil";
-    frmSieve w;
-    FillWindow(w);
-    w.save();
-  }
+// A project file holding the readings, and the window's shared state on it.
+struct Project : bench::WindowProject<frmSieve> {
+  Project() : WindowProject("mnuSie1", FillWindow) {}
 };
 
 void BM_SieveWindowCalculate(benchmark::State& state) {
@@ -85,10 +73,7 @@ BENCHMARK(BM_SieveWindowClassify)->Unit(benchmark::kMillisecond)->Repetitions(15
 
 void BM_SieveWindowLoad(benchmark::State& state) {
   Project project;
-  frmSieve w;
-  w.setEntry(*catalogue::FindEntry("mnuSie1"));
-  QString error;
-  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  bench::LoadWindow<frmSieve>(state, project.path, "mnuSie1");
 }
 BENCHMARK(BM_SieveWindowLoad)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -97,12 +82,7 @@ BENCHMARK(BM_SieveWindowLoad)->Unit(benchmark::kMillisecond)->Repetitions(15)
 // filled from the project file, as each toolbar choice does.
 void BM_SieveWindowOpenAndLoad(benchmark::State& state) {
   Project project;
-  QString error;
-  for (auto _ : state) {
-    frmSieve w;
-    w.setEntry(*catalogue::FindEntry("mnuSie1"));
-    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
-  }
+  bench::OpenAndLoadWindow<frmSieve>(state, project.path, "mnuSie1");
 }
 BENCHMARK(BM_SieveWindowOpenAndLoad)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -11,10 +11,10 @@
 //   build/bin/soillab_bench --benchmark_filter=SpecificGravity
 #include <benchmark/benchmark.h>
 
+#include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <QRadioButton>
-
+#include "bench_support.h"
 #include "report/grid_texts.h"
 #include "common/catalogue.h"
 #include "common/colors.h"
@@ -29,7 +29,6 @@
 #include "specific_gravity/specific_gravity_graph.h"
 #include "specific_gravity/specific_gravity_grids.h"
 #include "specific_gravity/specific_gravity_report.h"
-#include "store/projectdb.h"
 
 namespace {
 
@@ -178,41 +177,26 @@ BENCHMARK(BM_SpecificGravityCoverAndReportToPdf)->Unit(benchmark::kMillisecond)-
 
 // A project file whose specific gravity table holds seven calibration
 // points and three trials, saved by the window.
-struct Project {
-  QTemporaryDir dir;
-  QString path = dir.filePath(QStringLiteral("TALU_Bench.mdb"));
-  Project() {
-    QString error;
-    projectdb::CreateProjectFile(path, &error);
-    gCurrentFile = path;
-    frmSpecific w;
-    w.setEntry(*catalogue::FindEntry("mnuSpe1"));
-    FillCalibration(*w.MSHCalibration->model());
-    FillTrials(*w.MSHSpecific->model());
-    w.save();
-  }
+struct Project : bench::WindowProject<frmSpecific> {
+  Project()
+      : WindowProject("mnuSpe1", [](frmSpecific& w) {
+          FillCalibration(*w.MSHCalibration->model());
+          FillTrials(*w.MSHSpecific->model());
+        }) {}
 };
 
 // A fresh window (its own load: grids, empty graph, person lists) filled
 // from the project file, as each toolbar choice does.
 void BM_SpecificGravityOpenAndLoadWindow(benchmark::State& state) {
   Project project;
-  QString error;
-  for (auto _ : state) {
-    frmSpecific w;
-    w.setEntry(*catalogue::FindEntry("mnuSpe1"));
-    benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
-  }
+  bench::OpenAndLoadWindow<frmSpecific>(state, project.path, "mnuSpe1");
 }
 BENCHMARK(BM_SpecificGravityOpenAndLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 void BM_SpecificGravityLoadWindow(benchmark::State& state) {
   Project project;
-  frmSpecific w;
-  w.setEntry(*catalogue::FindEntry("mnuSpe1"));
-  QString error;
-  for (auto _ : state) benchmark::DoNotOptimize(w.loadFrom(project.path, &error));
+  bench::LoadWindow<frmSpecific>(state, project.path, "mnuSpe1");
 }
 BENCHMARK(BM_SpecificGravityLoadWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
