@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -22,9 +21,7 @@
 #include "common/twips.h"
 #include "platform/grid/gridwidget.h"
 #include "platform/surface/picturebox.h"
-#include "platform/surface/printersurface.h"
 #include "report/preview_window.h"
-#include "report/report_pages.h"
 #include "window_driver.h"
 #include "support/qt_print.h"
 
@@ -149,12 +146,7 @@ TEST_F(AtterbergWindowUi, TypeCalculatePlotPreviewSaveCloseAndReopen) {
   EXPECT_EQ(values->MSHLL[7][2], kWaterContents[1]);
   EXPECT_EQ(values->header.client, "O'Brien Roads");
   EXPECT_TRUE(values->graph.plotted);
-  if (const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS"); !dir.isEmpty()) {
-    preview->grab().save(QDir(dir).filePath(QStringLiteral("atterberg_preview.png")));
-    surface::PrinterSurface paper(QDir(dir).filePath(QStringLiteral("atterberg_report.pdf")));
-    QString error;
-    EXPECT_TRUE(report::PrintReport(paper, *preview->body(), &error)) << error.toStdString();
-  }
+  saveReport(preview, QStringLiteral("atterberg_report"));
   preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
   Settle();
   flushDeletes();

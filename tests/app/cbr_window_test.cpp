@@ -254,6 +254,7 @@ TEST_F(CbrWindowTest, SoakedTestOfThreeMouldsFromTypingToTheSummaryThePreviewAnd
   EXPECT_EQ(values->header.client, "O'Brien Roads");
   EXPECT_TRUE(values->penetrationGraph.has_value());
   EXPECT_TRUE(values->densityGraph.has_value());
+  saveReport(preview, QStringLiteral("cbr_report"));
   preview->cmdNext_Click();
   EXPECT_EQ(preview->shownPage(), 2);
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);

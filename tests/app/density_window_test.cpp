@@ -205,11 +205,7 @@ TEST_F(DensityWindowTest, TypeChooseCalculatePreviewSaveCloseAndReopen) {
                             "94.86", "95.43", "1259.44", "1699.00", "Somchai", "Lateritic soil"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     }
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-      QFile::remove(QDir(dir).filePath("density_report.pdf"));
-      QFile::copy(pdf, QDir(dir).filePath("density_report.pdf"));
-    }
+    testsupport::KeepFile(pdf, QStringLiteral("density_report.pdf"));
   }
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
   TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);

@@ -759,14 +759,14 @@ TEST_F(PreferencesTest, TheSettingMenuOpensTheWindowModallyOnItsTab) {
 
 }  // namespace
 
-// With SOILLAB_SCREENSHOT_DIR set, keeps a picture of each tab for a look.
+// With SOILLAB_SCREENSHOTS set, keeps a picture of each tab for a look.
 TEST_F(PreferencesTest, Screenshot) {
-  const QByteArray dir = qgetenv("SOILLAB_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set SOILLAB_SCREENSHOT_DIR to write the pictures";
+  const QString dir = testsupport::ScreenshotFolder();
+  if (dir.isEmpty()) GTEST_SKIP() << "set SOILLAB_SCREENSHOTS to write the pictures";
   frmPreferences& w = open(0);
   for (int tab = 0; tab < 3; ++tab) {
     w.selectTab(tab);
     Settle();
-    w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/preferences_tab%1.png").arg(tab));
+    w.grab().save(dir + QStringLiteral("/preferences_tab%1.png").arg(tab));
   }
 }

@@ -56,10 +56,10 @@ TEST_F(ProjectDialogTest, AcceptWritesTheHeaderAndOpensTheProject) {
   type("txtClient", QStringLiteral("กรมทางหลวง"));
   type("txtProject", "Road widening km 12+500");
   type("txtLocation", QStringLiteral("นครราชสีมา"));
-  // With SOILLAB_SCREENSHOT_DIR set, keep a picture of the dialog in the
+  // With SOILLAB_SCREENSHOTS set, keep a picture of the dialog in the
   // main window for a look.
-  if (const QByteArray dir = qgetenv("SOILLAB_SCREENSHOT_DIR"); !dir.isEmpty())
-    main->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/project_dialog.png"));
+  if (const QString dir = testsupport::ScreenshotFolder(); !dir.isEmpty())
+    main->grab().save(dir + QStringLiteral("/project_dialog.png"));
   clickAccept();
 
   const projectdb::HeadFields h = head(project);

@@ -257,6 +257,7 @@ TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
   EXPECT_EQ(values->MSHSieve[3][7], "49.8");
   EXPECT_EQ(values->graph.markers.size(), 4u);
   EXPECT_EQ(values->graph.curve.size(), 4u);
+  saveReport(preview, QStringLiteral("sieve_report"));
   EXPECT_TRUE(preview->cmdNext->isVisible());
   const QSize portrait = preview->picView->size();
   EXPECT_GT(portrait.height(), portrait.width());

@@ -209,11 +209,11 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   ASSERT_TRUE(values->graph.curve.has_value());
   // Print from the preview to a PDF: the cover, then the report page with
   // the window's values as written.
-  const QString shots = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
+  const QString shots = testsupport::ScreenshotFolder();
   if (!shots.isEmpty()) {
     surface::ImageSurface sheet(QSizeF(1, 1));
     report::DrawPreviewPage(sheet, preview->body(), 1);
-    sheet.image().save(QDir(shots).filePath(QStringLiteral("specific_gravity_preview.png")));
+    testsupport::KeepPicture(sheet.image(), QStringLiteral("specific_gravity_preview.png"));
   }
   const QString pdf = shots.isEmpty() ? folder.file(QStringLiteral("sg.pdf"))
                                       : QDir(shots).filePath(QStringLiteral("specific_gravity.pdf"));

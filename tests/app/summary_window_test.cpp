@@ -359,11 +359,7 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
     EXPECT_EQ(w.txtLocation->text(), "Km 24+500, Khon Kaen");
     EXPECT_EQ(Column(w.mshSum, summary::kSoilCol), soil);
     EXPECT_EQ(Column(w.mshSum, summary::kCrushCol), crush);
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-      QDir().mkpath(dir);
-      w.grab().save(QDir(dir).filePath("overall_results.png"));
-    }
+    testsupport::KeepPicture(w.grab().toImage(), QStringLiteral("overall_results.png"));
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
   });
   ASSERT_TRUE(shown);
@@ -373,10 +369,8 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
 
   if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
   ASSERT_EQ(pdftools::PageCount(pdf), 1);
-  const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-  if (!dir.isEmpty()) {
-    QFile::remove(QDir(dir).filePath("overall_results.pdf"));
-    QFile::copy(pdf, QDir(dir).filePath("overall_results.pdf"));
+  testsupport::KeepFile(pdf, QStringLiteral("overall_results.pdf"));
+  if (const QString dir = testsupport::ScreenshotFolder(); !dir.isEmpty()) {
     pdftools::Run("pdftoppm", {"-png", "-r", "70", "-singlefile", pdf,
                                QDir(dir).filePath("overall_results_page")});
   }

@@ -5,7 +5,7 @@
 // tables read back and written as other tests would have written them.
 //
 // With SOILLAB_SCREENSHOTS set to a folder, saveShot() also saves pictures
-// there.
+// there, and saveReport() the previewed report and its printed PDF.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +19,9 @@
 #include "common/state.h"
 #include "platform/db/recordset.h"
 #include "platform/grid/gridwidget.h"
+#include "platform/surface/printersurface.h"
+#include "report/preview_window.h"
+#include "report/report_pages.h"
 #include "shell/testwindow.h"
 #include "shell/testwindows.h"
 #include "shellfixture.h"
@@ -122,12 +125,18 @@ class WindowDriver : public ShellTest {
 
   // Saves a picture as `name` in the SOILLAB_SCREENSHOTS folder, if set.
   static void saveShot(const QImage& picture, const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    picture.save(QDir(dir).filePath(name));
+    testsupport::KeepPicture(picture, name);
   }
   static void saveShot(QWidget* w, const QString& name) { saveShot(w->grab().toImage(), name); }
+  // The preview as `name`_preview.png and its report printed to `name`.pdf.
+  static void saveReport(report::frmPreview* preview, const QString& name) {
+    const QString dir = testsupport::ScreenshotFolder();
+    if (dir.isEmpty()) return;
+    saveShot(preview, name + QStringLiteral("_preview.png"));
+    surface::PrinterSurface paper(QDir(dir).filePath(name + QStringLiteral(".pdf")));
+    QString error;
+    EXPECT_TRUE(report::PrintReport(paper, *preview->body(), &error)) << error.toStdString();
+  }
 
   // The rows of a table of the current project file.
   static db::Recordset table(const QString& name) { return testsupport::ReadProjectTable(gCurrentFile, name); }

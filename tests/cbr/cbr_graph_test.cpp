@@ -1,5 +1,5 @@
 // The two graphs drawn on recording image surfaces of the boxes' sizes:
-// what lands where, in which colour. With SOILLAB_SCREENSHOT_DIR set, each
+// what lands where, in which colour. With SOILLAB_SCREENSHOTS set, each
 // graph is also kept there as a PNG (outer box with the plot box inside).
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
 #include "support/drawn_records.h"
+#include "support/testsupport.h"
 
 using namespace cbr;
 using cbrtest::Grids;
@@ -39,7 +40,7 @@ struct Boxes {
   GraphBoxes boxes() { return {outer, plot}; }
 
   void keep(const QString& name) {
-    const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOT_DIR");
+    const QString dir = testsupport::ScreenshotFolder();
     if (dir.isEmpty()) return;
     QImage all = outer.image().copy();
     QPainter p(&all);
@@ -259,7 +260,7 @@ TEST(PenetrationGraph, DrawsThroughRegionsOfAPage) {
   surface::RegionSurface plot(page, QRectF(500 + kPlotLeftTw, 500 + kPlotTopTw, kPlotWidthTw, kPlotHeightTw),
                               QSizeF(kPlotWidthTw, kPlotHeightTw), vb::Color(vb::kWindowBackground));
   DrawPenetrationGraph({outer, plot}, res.graph);
-  const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOT_DIR");
+  const QString dir = testsupport::ScreenshotFolder();
   if (!dir.isEmpty()) page.image().save(QDir(dir).filePath("cbr_load_penetration_page.png"));
   // The outer box's back colour shows left of the plot, where the stress numbers stand.
   const QImage& img = page.image();

@@ -329,8 +329,8 @@ TEST(Shell, MouseOverTheTabSurfaceIsReported) {
 }
 
 TEST(Shell, Screenshot) {
-  const QByteArray dir = qgetenv("SOILLAB_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set SOILLAB_SCREENSHOT_DIR to write the picture";
+  const QString dir = testsupport::ScreenshotFolder();
+  if (dir.isEmpty()) GTEST_SKIP() << "set SOILLAB_SCREENSHOTS to write the picture";
   ShownShell w(new DemoWindow);
   auto* demo = static_cast<DemoWindow*>(w.w.data());
   demo->MSHWt->setText(1, 1, "A1");
@@ -339,10 +339,10 @@ TEST(Shell, Screenshot) {
   QTest::mouseClick(demo->MSHWt->viewport(), Qt::LeftButton, {},
                     demo->MSHWt->cellRect(2, 2).center() - demo->MSHWt->viewport()->pos());
   Settle();
-  w->grab().save(QString::fromLocal8Bit(dir) + "/shell.png");
+  w->grab().save(dir + QStringLiteral("/shell.png"));
   w->SSTData->setCurrentIndex(1);
   Settle();
-  w->grab().save(QString::fromLocal8Bit(dir) + "/shell_page1.png");
+  w->grab().save(dir + QStringLiteral("/shell_page1.png"));
 }
 
 }  // namespace

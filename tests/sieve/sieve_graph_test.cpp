@@ -1,6 +1,6 @@
 // The grading graph and the plasticity chart drawn on recording image
 // surfaces of the boxes' sizes: what lands where, and in which colour.
-// With SOILLAB_SCREENSHOT_DIR set, the drawn boxes are kept as PNG files.
+// With SOILLAB_SCREENSHOTS set, the drawn boxes are kept as PNG files.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "sieve/sieve_graph.h"
 #include "sieve/sieve_plot.h"
 #include "support/drawn_records.h"
+#include "support/testsupport.h"
 
 using namespace sieve;
 using surface::DrawRecord;
@@ -63,10 +64,9 @@ struct ChartBoxSurfaces {
 };
 
 void Keep(const QImage& img, const char* name) {
-  const QByteArray dir = qgetenv("SOILLAB_SCREENSHOT_DIR");
+  const QString dir = testsupport::ScreenshotFolder();
   if (dir.isEmpty()) return;
-  QDir().mkpath(QString::fromLocal8Bit(dir));
-  img.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+  img.save(QDir(dir).filePath(QString::fromLatin1(name)));
 }
 
 bool HasSegment(const surface::Surface& s, QLineF line, double tol = 1e-6) {

@@ -25,6 +25,7 @@
 #include "shell/testwindow.h"
 #include "summary_fixture.h"
 #include "support/dialog_script.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -126,11 +127,7 @@ TEST_F(SummaryWindow, ShownWithTheFocusOnClose) {
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), w.cmdClose);
 
-  const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-  if (!dir.isEmpty()) {
-    QDir().mkpath(dir);
-    w.grab().save(QDir(dir).filePath("summary_window.png"));
-  }
+  testsupport::KeepPicture(w.grab().toImage(), QStringLiteral("summary_window.png"));
   QTest::mouseClick(w.cmdClose, Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -29,5 +30,12 @@ void StoreProjectRecord(const QString& file, const QString& table, int record,
                         const QVector<projectdb::FieldValue>& values);
 // Runs a raw statement on the project file `file` (to damage it).
 void ExecOnProject(const QString& file, const QString& sql);
+
+// The folder named by SOILLAB_SCREENSHOTS, made if missing, where tests keep
+// pictures and PDFs for a look; empty when the variable is not set.
+QString ScreenshotFolder();
+// Keeps a picture, or a copy of a file, as `name` in that folder, if set.
+void KeepPicture(const QImage& picture, const QString& name);
+void KeepFile(const QString& file, const QString& name);
 
 }  // namespace testsupport
