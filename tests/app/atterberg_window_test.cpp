@@ -147,10 +147,7 @@ TEST_F(AtterbergWindowUi, TypeCalculatePlotPreviewSaveCloseAndReopen) {
   EXPECT_EQ(values->header.client, "O'Brien Roads");
   EXPECT_TRUE(values->graph.plotted);
   saveReport(preview, QStringLiteral("atterberg_report"));
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
 
@@ -166,11 +163,7 @@ TEST_F(AtterbergWindowUi, TypeCalculatePlotPreviewSaveCloseAndReopen) {
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "O'Brien Roads");
 
   // Closed with the toolbar's second button.
-  QPointer<frmAtterberg> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
   EXPECT_EQ(::AtterbergWindow(), nullptr);
 
   // Opened again: the readings are back, the results are not.

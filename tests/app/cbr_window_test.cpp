@@ -258,10 +258,7 @@ TEST_F(CbrWindowTest, SoakedTestOfThreeMouldsFromTypingToTheSummaryThePreviewAnd
   preview->cmdNext_Click();
   EXPECT_EQ(preview->shownPage(), 2);
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0xC0E0FFu);
 
   w->tblSave->trigger();
@@ -275,11 +272,7 @@ TEST_F(CbrWindowTest, SoakedTestOfThreeMouldsFromTypingToTheSummaryThePreviewAnd
   EXPECT_EQ(stored.value(12, "cbr_pen"), "");
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "O'Brien Roads");
 
-  QPointer<frmCBR> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
 
   // Opened again: the readings are back, the results are computed again
   // the same.
@@ -327,24 +320,12 @@ TEST_F(CbrWindowTest, EnterWalksTheHeaderAndStopsAtTheChecker) {
   openProject(makeProject("TALU_Bridge.mdb"));
   frmCBR* w = choose("mnuCBR1");
   ASSERT_NE(w, nullptr);
-  struct {
-    QWidget* from;
-    QWidget* to;
-  } steps[] = {{w->txtClient, w->txtID},      {w->txtID, w->txtProject},
-               {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
-               {w->txtSoil, w->cboTest},      {w->cboTest, w->cboCheck},
-               {w->cboCheck, w->cboCheck},    {w->txtK, w->txtK},
-               {w->txtWeight, w->txtWeight}};
   showPage(w, 1);  // where K and the surcharge are
-  for (const auto& s : steps) {
-    s.from->setFocus();
-    Settle();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Settle();
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
-        << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
-  }
+  expectEnterMoves({{w->txtClient, w->txtID},      {w->txtID, w->txtProject},
+                   {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
+                   {w->txtSoil, w->cboTest},      {w->cboTest, w->cboCheck},
+                   {w->cboCheck, w->cboCheck},    {w->txtK, w->txtK},
+                   {w->txtWeight, w->txtWeight}});
 }
 
 }  // namespace

@@ -180,10 +180,7 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   EXPECT_FALSE(values->picGraph.isNull());
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
   TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
 
@@ -199,11 +196,7 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "O'Brien Roads");
 
   // Closed with the toolbar's second button.
-  QPointer<frmCompaction> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
   EXPECT_EQ(CompactionWindow(), nullptr);
 
   // Opened again: the readings are back, the results are not.
@@ -333,24 +326,12 @@ TEST_F(CompactionWindowTest, EnterChainsOfTheHeaderAndTheHammerColumn) {
   openProject(makeProject("TALU_Bridge.mdb"));
   frmCompaction* w = choose("mnuStd1");
   ASSERT_NE(w, nullptr);
-  struct {
-    QWidget* from;
-    QWidget* to;
-  } steps[] = {{w->txtClient, w->txtID},   {w->txtID, w->txtProject},
-               {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtDia},
-               {w->txtDia, w->txtHeight}, {w->txtHeight, w->txtSoil},
-               {w->txtSoil, w->cboTest},  {w->cboTest, w->cboCheck},
-               {w->cboWt, w->cboBlow},    {w->cboBlow, w->cboLayer},
-               {w->cboLayer, w->txtProject}};
-  for (const auto& s : steps) {
-    s.from->setFocus();
-    Settle();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Settle();
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
-        << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
-  }
+  expectEnterMoves({{w->txtClient, w->txtID},   {w->txtID, w->txtProject},
+                   {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtDia},
+                   {w->txtDia, w->txtHeight}, {w->txtHeight, w->txtSoil},
+                   {w->txtSoil, w->cboTest},  {w->cboTest, w->cboCheck},
+                   {w->cboWt, w->cboBlow},    {w->cboBlow, w->cboLayer},
+                   {w->cboLayer, w->txtProject}});
   // txtDia selects its whole text on a press of any button.
   w->txtClient->setFocus();
   QTest::mouseClick(w->txtDia, Qt::RightButton, {}, QPoint(4, 4));

@@ -209,10 +209,7 @@ TEST_F(DensityWindowTest, TypeChooseCalculatePreviewSaveCloseAndReopen) {
   }
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
   TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
 
@@ -228,11 +225,7 @@ TEST_F(DensityWindowTest, TypeChooseCalculatePreviewSaveCloseAndReopen) {
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "O'Brien Roads");
 
   // Closed with the toolbar's second button.
-  QPointer<frmDensity> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
   EXPECT_EQ(DensityWindow(), nullptr);
 
   // The modified compaction test is done again; the density test keeps the
@@ -365,22 +358,10 @@ TEST_F(DensityWindowTest, HeaderEnterChainAndButtonColours) {
   openProject(makeProject("TALU_Bridge.mdb"));
   frmDensity* w = choose("mnuDen1");
   ASSERT_NE(w, nullptr);
-  struct {
-    QWidget* from;
-    QWidget* to;
-  } steps[] = {{w->txtClient, w->txtID},      {w->txtID, w->txtProject},
-               {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
-               {w->txtSoil, w->txtPosition},  {w->txtPosition, w->cboTest},
-               {w->cboTest, w->cboCheck},     {w->cboCheck, w->cboCheck}};
-  for (const auto& s : steps) {
-    s.from->setFocus();
-    Settle();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Settle();
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
-        << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
-  }
+  expectEnterMoves({{w->txtClient, w->txtID},      {w->txtID, w->txtProject},
+                   {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
+                   {w->txtSoil, w->txtPosition},  {w->txtPosition, w->cboTest},
+                   {w->cboTest, w->cboCheck},     {w->cboCheck, w->cboCheck}});
   // A click in Position selects its text.
   w->txtPosition->setText("Sta. 1+000");
   QTest::mouseClick(w->txtPosition, Qt::LeftButton);

@@ -286,10 +286,7 @@ TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
   EXPECT_EQ(preview->cmdNext->text(), "Next>>");
   EXPECT_EQ(preview->picView->size(), portrait);
   TestWindow::SetButtonBack(w->cmdCal, 0xC0E0FF);
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdCal), 0x80C0FFu);
 
   w->tblSave->trigger();
@@ -315,11 +312,7 @@ TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
 
   // Closed with the toolbar's second button, then opened again: the
   // readings are back, the results are not until Calculate.
-  QPointer<frmSieve> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
   w = choose("mnuSie1");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->txtClient->text(), "O'Brien Roads");

@@ -237,10 +237,7 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   }
 
   TestWindow::SetButtonBack(w->cmdView, 0xC0E0FF);
-  preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
-  Settle();
-  flushDeletes();
-  EXPECT_EQ(report::PreviewWindow(), nullptr);
+  EXPECT_TRUE(closePreview(preview));
   EXPECT_EQ(TestWindow::ButtonBack(w->cmdView), 0x80C0FFu);
 
   w->tblSave->trigger();
@@ -259,11 +256,7 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   EXPECT_EQ(table("HEAD").value(0, "project_client"), "O'Brien Roads");
 
   // Closed with the toolbar's second button.
-  QPointer<frmSpecific> closing = w;
-  w->tblExit->trigger();
-  Settle();
-  flushDeletes();
-  EXPECT_TRUE(closing.isNull());
+  EXPECT_TRUE(closeFromToolbar(w));
 
   // Opened again: the readings are back; the curve and the results are not.
   w = choose("mnuSpe1");
@@ -475,21 +468,9 @@ TEST_F(SpecificGravityWindowTest, EnterMovesAlongTheHeaderFields) {
   openProject(makeProject("TALU_Road.mdb"));
   frmSpecific* w = choose("mnuSpe1");
   ASSERT_NE(w, nullptr);
-  struct {
-    QWidget* from;
-    QWidget* to;
-  } steps[] = {{w->txtClient, w->txtID},       {w->txtID, w->txtProject},
-               {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
-               {w->txtSoil, w->cboTest},        {w->cboTest, w->cboCheck}};
-  for (const auto& s : steps) {
-    s.from->setFocus();
-    Settle();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Settle();
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
-        << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
-  }
+  expectEnterMoves({{w->txtClient, w->txtID},       {w->txtID, w->txtProject},
+                   {w->txtProject, w->txtLocation}, {w->txtLocation, w->txtSoil},
+                   {w->txtSoil, w->cboTest},        {w->cboTest, w->cboCheck}});
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVector>
+#include <initializer_list>
 
 #include "common/state.h"
 #include "platform/db/recordset.h"
@@ -136,6 +138,43 @@ class WindowDriver : public ShellTest {
     surface::PrinterSurface paper(QDir(dir).filePath(name + QStringLiteral(".pdf")));
     QString error;
     EXPECT_TRUE(report::PrintReport(paper, *preview->body(), &error)) << error.toStdString();
+  }
+
+  // Closes the preview with its own toolbar's close button; true when no
+  // preview is left.
+  bool closePreview(report::frmPreview* preview) {
+    preview->Toolbar1_ButtonClick(QStringLiteral("mn3"));
+    Settle();
+    flushDeletes();
+    return report::PreviewWindow() == nullptr;
+  }
+
+  // Closes the window with the toolbar's "Exit Screen" button; true when
+  // the window is gone.
+  bool closeFromToolbar(TestWindow* w) {
+    QPointer<TestWindow> closing = w;
+    w->tblExit->trigger();
+    Settle();
+    flushDeletes();
+    return closing.isNull();
+  }
+
+  // Enter in `from` takes the focus to `to` (or into it, for a combo box),
+  // for each pair in turn.
+  struct EnterStep {
+    QWidget* from;
+    QWidget* to;
+  };
+  static void expectEnterMoves(std::initializer_list<EnterStep> steps) {
+    for (const EnterStep& s : steps) {
+      s.from->setFocus();
+      Settle();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      Settle();
+      QWidget* f = QApplication::focusWidget();
+      EXPECT_TRUE(f == s.to || s.to->isAncestorOf(f))
+          << s.from->objectName().toStdString() << " -> " << (f ? f->objectName().toStdString() : "none");
+    }
   }
 
   // The rows of a table of the current project file.
