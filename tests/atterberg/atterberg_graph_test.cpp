@@ -2,7 +2,7 @@
 // where each stage draws and in which colour, the empty frame before any
 // plot, and the same drawing on a region of a report page.
 //
-// Set SOILLAB_SAMPLE_DIR to keep flow_outer.png, flow_plot.png and
+// Set SOILLAB_SCREENSHOTS to keep flow_outer.png, flow_plot.png and
 // flow_graph.png there for a look.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace atterberg;
 using surface::DrawRecord;
@@ -57,12 +58,9 @@ struct Boxes {
     return img;
   }
   void keep() {
-    const QString dir = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    outer.image().save(dir + QStringLiteral("/flow_outer.png"));
-    plot.image().save(dir + QStringLiteral("/flow_plot.png"));
-    composed().save(dir + QStringLiteral("/flow_graph.png"));
+    testsupport::KeepPicture(outer.image(), QStringLiteral("flow_outer.png"));
+    testsupport::KeepPicture(plot.image(), QStringLiteral("flow_plot.png"));
+    testsupport::KeepPicture(composed(), QStringLiteral("flow_graph.png"));
   }
 };
 

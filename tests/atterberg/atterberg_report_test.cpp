@@ -3,7 +3,7 @@
 // weights of its rules, the layout between the header block and the foot of
 // the page, the flow curve drawn at its place, and an empty window.
 //
-// Set SOILLAB_SAMPLE_DIR to keep atterberg.pdf and atterberg_preview.png
+// Set SOILLAB_SCREENSHOTS to keep atterberg_body.pdf and atterberg_body_preview.png
 // there for a look.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include "report/header_block.h"
 #include "report/page_frame.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace atterberg;
 using report::PageTarget;
@@ -139,12 +140,8 @@ class AtterbergBody : public ::testing::Test {
   QString path(const QString& name) const { return dir.filePath(name); }
 
   void Keep(const QString& pdf) {
-    const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    QFile::remove(keep + QStringLiteral("/atterberg.pdf"));
-    QFile::copy(pdf, keep + QStringLiteral("/atterberg.pdf"));
-    preview.image().save(keep + QStringLiteral("/atterberg_preview.png"));
+    testsupport::KeepFile(pdf, QStringLiteral("atterberg_body.pdf"));
+    testsupport::KeepPicture(preview.image(), QStringLiteral("atterberg_body_preview.png"));
   }
 
   QTemporaryDir dir;

@@ -4,7 +4,7 @@
 // or over the foot line, tables inside their frames, no text over another,
 // the graphs kept on page 2 and apart); and the printed PDF read back.
 //
-// Set SOILLAB_SAMPLE_DIR to keep the PDFs and preview pictures there.
+// Set SOILLAB_SCREENSHOTS to keep the PDFs and preview pictures there.
 
 #include <gtest/gtest.h>
 
@@ -88,28 +88,21 @@ Drawn DrawOnPreview(const CbrReportData& d, int page) {
 class CbrReport : public ::testing::Test {
  protected:
   CbrReport() : folder(true) {}
-  void keep(const QString& pdf) const {
-    const QString dir = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    const QString target = QDir(dir).filePath(QFileInfo(pdf).fileName());
-    QFile::remove(target);
-    QFile::copy(pdf, target);
-  }
   QString print(const CbrReportData& d, const QString& name) {
     const QString pdf = tmp.filePath(name);
     surface::PrinterSurface paper(pdf);
     const cbr::CbrReportBody body(std::make_shared<CbrReportData>(d));
     QString error;
     EXPECT_TRUE(report::PrintReport(paper, body, &error)) << error.toStdString();
-    keep(pdf);
+    testsupport::KeepFile(pdf, name);
     // The preview's pages beside it, for a look.
-    if (const QString dir = qEnvironmentVariable("SOILLAB_SAMPLE_DIR"); !dir.isEmpty()) {
+    if (!testsupport::ScreenshotFolder().isEmpty()) {
       for (int page = 1; page <= 2; ++page) {
         surface::ImageSurface sheet(QSizeF(1, 1));
         report::DrawPreviewPage(sheet, &body, page);
-        sheet.image().save(QDir(dir).filePath(
-            QStringLiteral("%1_preview_%2.png").arg(QFileInfo(name).completeBaseName()).arg(page)));
+        testsupport::KeepPicture(sheet.image(), QStringLiteral("%1_preview_%2.png")
+                                                    .arg(QFileInfo(name).completeBaseName())
+                                                    .arg(page));
       }
     }
     return pdf;

@@ -2,7 +2,7 @@
 // the layout between the header block and the foot of the page, graphs that
 // were never drawn, empty cells and an empty approver.
 //
-// Set SOILLAB_SAMPLE_DIR to keep compaction.pdf and compaction_preview.png
+// Set SOILLAB_SCREENSHOTS to keep compaction.pdf and compaction_preview.png
 // there for a look.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "report/header_block.h"
 #include "report/signature.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace surface;
 using compaction::CompactionReportData;
@@ -185,14 +186,8 @@ class CompactionBody : public ::testing::Test {
   QString path(const QString& name) const { return dir.filePath(name); }
 
   void Keep(const QString& pdf) {
-    const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    const QString name = QFileInfo(pdf).fileName();
-    QFile::remove(keep + QLatin1Char('/') + name);
-    QFile::copy(pdf, keep + QLatin1Char('/') + name);
-    preview.image().save(keep + QLatin1Char('/') + QFileInfo(pdf).completeBaseName() +
-                         QStringLiteral("_preview.png"));
+    testsupport::KeepFile(pdf, QFileInfo(pdf).fileName());
+    testsupport::KeepPicture(preview.image(), QFileInfo(pdf).completeBaseName() + QStringLiteral("_preview.png"));
   }
 
   QTemporaryDir dir;

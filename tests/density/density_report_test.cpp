@@ -3,8 +3,8 @@
 // cells as Calculate wrote them), where the six tables and the signature
 // block stand, and what differs between the two surfaces.
 //
-// Set SOILLAB_SAMPLE_DIR to keep density.pdf and density_preview.png there
-// for a look.
+// Set SOILLAB_SCREENSHOTS to keep density_body.pdf and density_body_preview.png
+// there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,6 +21,7 @@
 #include "platform/surface/printersurface.h"
 #include "report/page_frame.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace surface;
 using density::DensityReportData;
@@ -168,12 +169,8 @@ class DensityBody : public ::testing::Test {
   }
   QString path(const QString& name) const { return dir.filePath(name); }
   void Keep(const QString& pdf) {
-    const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    QFile::remove(keep + QStringLiteral("/density.pdf"));
-    QFile::copy(pdf, keep + QStringLiteral("/density.pdf"));
-    preview.image().save(keep + QStringLiteral("/density_preview.png"));
+    testsupport::KeepFile(pdf, QStringLiteral("density_body.pdf"));
+    testsupport::KeepPicture(preview.image(), QStringLiteral("density_body_preview.png"));
   }
 
   QTemporaryDir dir;

@@ -85,8 +85,7 @@ QSize CopySize(double percent) {
 TEST_F(PreviewTest, OpensOnPage1AtFullSize) {
   frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (!keep.isEmpty()) w->grab().save(QDir(keep).filePath(QStringLiteral("window.png")));
+  testsupport::KeepPicture(w->grab().toImage(), QStringLiteral("preview_window.png"));
   EXPECT_TRUE(report::PreviewIsOpen());
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->parentWidget(), nullptr);

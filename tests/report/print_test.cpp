@@ -1,7 +1,7 @@
 // The printed report (cover page and report page as one PDF document), the
 // preview page, and the approver lookup the signature block prints.
 //
-// Set SOILLAB_SAMPLE_DIR to keep preview.png and report.pdf there for a look.
+// Set SOILLAB_SCREENSHOTS to keep report_preview.png and report.pdf there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -30,14 +30,6 @@ QString Plain(const QString& text) {
 // The text of one page of a PDF, made plain.
 QString PageText(const QString& pdf, int page) { return Plain(pdftools::Text(pdf, page)); }
 
-void Keep(const QString& file, const QString& name) {
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (keep.isEmpty()) return;
-  QDir().mkpath(keep);
-  QFile::remove(QDir(keep).filePath(name));
-  QFile::copy(file, QDir(keep).filePath(name));
-}
-
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,7 +49,7 @@ class PrintTest : public ::testing::Test {
 TEST_F(PrintTest, CoverPageThenReportPage) {
   const auto body = fixture::Report();
   const QString pdf = print(*body);
-  Keep(pdf, QStringLiteral("report.pdf"));
+  testsupport::KeepFile(pdf, QStringLiteral("report.pdf"));
   ASSERT_EQ(pdftools::PageCount(pdf), 2);
   EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842", "595 x 842"}));
 
@@ -161,11 +153,7 @@ TEST(PreviewPage, DrawnOnTheA4SheetWithoutAPrinter) {
   for (int y = 0; y < img.height() / 4; ++y)
     for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
   EXPECT_GT(dark, 1000);
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (!keep.isEmpty()) {
-    QDir().mkpath(keep);
-    img.save(QDir(keep).filePath(QStringLiteral("preview.png")));
-  }
+  testsupport::KeepPicture(img, QStringLiteral("report_preview.png"));
 }
 
 // A two-page report prints each sheet turned as its body says, and leaves

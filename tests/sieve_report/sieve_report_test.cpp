@@ -4,7 +4,7 @@
 // between the header block and the foot, what differs between preview and
 // paper, empty boxes, and the printed document read back from the PDF.
 //
-// Set SOILLAB_SAMPLE_DIR to keep sieve.pdf and the preview pages there for
+// Set SOILLAB_SCREENSHOTS to keep sieve.pdf and the preview pages there for
 // a look.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include "sieve/sieve_report_data.h"
 #include "sieve_report/sieve_page.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace surface;
 using report::PageTarget;
@@ -154,14 +155,7 @@ class SieveReport : public ::testing::Test {
  protected:
   SieveReport() : sheet(QSizeF(1, 1)) {}
   QString path(const QString& name) const { return dir.filePath(name); }
-  void Keep(const QString& file) {
-    const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    const QString target = keep + QLatin1Char('/') + QFileInfo(file).fileName();
-    QFile::remove(target);
-    QFile::copy(file, target);
-  }
+  static void Keep(const QString& file) { testsupport::KeepFile(file, QFileInfo(file).fileName()); }
   QTemporaryDir dir;
   ImageSurface sheet;
 };
@@ -548,8 +542,7 @@ TEST_F(SieveReport, PrintsCoverPageOneAndTheLandscapeChart) {
   for (int page = 1; page <= 2; ++page) {
     ImageSurface s(QSizeF(1, 1));
     report::DrawPreviewPage(s, &body, page);
-    const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-    if (!keep.isEmpty()) s.image().save(keep + QStringLiteral("/sieve_preview_%1.png").arg(page));
+    testsupport::KeepPicture(s.image(), QStringLiteral("sieve_preview_%1.png").arg(page));
   }
   Keep(pdf);
   if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";

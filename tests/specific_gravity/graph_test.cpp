@@ -1,7 +1,7 @@
 // The calibration graph: its scale from the points, and what the drawing
 // puts where on the two boxes, in which colour.
 //
-// Set SOILLAB_SAMPLE_DIR to keep calibration_graph.png there for a look.
+// Set SOILLAB_SCREENSHOTS to keep calibration_graph.png there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +13,7 @@
 #include "specific_gravity/specific_gravity_calc.h"
 #include "specific_gravity/specific_gravity_graph.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace specific_gravity;
 using surface::DrawRecord;
@@ -252,11 +253,7 @@ TEST(CalibrationGraph, PixelsLandWhereTheScaleSays) {
   Boxes b;
   DrawCalibrationGraph(b.boxes(), r.graph);
   const QImage img = b.Composed();
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (!keep.isEmpty()) {
-    QDir().mkpath(keep);
-    img.save(keep + QStringLiteral("/calibration_graph.png"));
-  }
+  testsupport::KeepPicture(img, QStringLiteral("calibration_graph.png"));
   const CalibrationScale g = ComputeCalibrationScale(r.graph.points, r.graph.used).scale;
   // The white inside of the first marker, the grey background beside the
   // plot and a blue pixel on the curve.

@@ -4,8 +4,8 @@
 // drawn in place, the few differences between preview and paper, and an
 // empty window.
 //
-// Set SOILLAB_SAMPLE_DIR to keep specific_gravity.pdf and
-// specific_gravity_preview.png (frame and body) there for a look.
+// Set SOILLAB_SCREENSHOTS to keep specific_gravity_body.pdf and
+// specific_gravity_body_preview.png (frame and body) there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,6 +26,7 @@
 #include "specific_gravity/specific_gravity_graph.h"
 #include "specific_gravity/specific_gravity_report.h"
 #include "support/drawn_records.h"
+#include "support/keep.h"
 
 using namespace surface;
 using namespace specific_gravity;
@@ -493,13 +494,8 @@ TEST_F(SpecificGravityBody, WholePageWithItsFrame) {
     DrawSpecificGravityBody(paper, d, kApprover, PageTarget::Printer);
     ASSERT_TRUE(paper.endDoc()) << paper.errorString().toStdString();
   }
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (!keep.isEmpty()) {
-    QDir().mkpath(keep);
-    QFile::remove(keep + QStringLiteral("/specific_gravity.pdf"));
-    QFile::copy(pdf, keep + QStringLiteral("/specific_gravity.pdf"));
-    preview.image().save(keep + QStringLiteral("/specific_gravity_preview.png"));
-  }
+  testsupport::KeepFile(pdf, QStringLiteral("specific_gravity_body.pdf"));
+  testsupport::KeepPicture(preview.image(), QStringLiteral("specific_gravity_body_preview.png"));
   if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
   EXPECT_EQ(pdftools::PageCount(pdf), 1);
   const QString text = pdftools::Text(pdf, 1);

@@ -2,7 +2,7 @@
 // the units added to filled values only, the page as a PDF read back with
 // pdftotext, and a print that fails.
 //
-// Set SOILLAB_SAMPLE_DIR to keep summary.pdf and summary.png there for a look.
+// Set SOILLAB_SCREENSHOTS to keep summary.pdf and summary.png there for a look.
 
 #include "summary/summary_page.h"
 
@@ -18,6 +18,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
 #include "summary_fixture.h"
+#include "support/keep.h"
 
 using namespace summary;
 using surface::DrawRecord;
@@ -325,14 +326,6 @@ TEST_F(SummaryPage, ColumnUnitFollowsThePrintableWidth) {
   EXPECT_NEAR(lines[1].line.x2(), d.W - 1250, 0.01);
 }
 
-void Keep(const QString& file, const QString& name) {
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (keep.isEmpty()) return;
-  QDir().mkpath(keep);
-  QFile::remove(QDir(keep).filePath(name));
-  QFile::copy(file, QDir(keep).filePath(name));
-}
-
 TEST_F(SummaryPage, PrintedAsOnePageThatReadsBack) {
   if (!pdftools::Available()) GTEST_SKIP() << "poppler-utils not installed";
   QTemporaryDir dir;
@@ -342,11 +335,9 @@ TEST_F(SummaryPage, PrintedAsOnePageThatReadsBack) {
     QString error;
     ASSERT_TRUE(PrintSummary(printer, data, &error)) << error.toStdString();
   }
-  Keep(pdf, "summary.pdf");
-  if (!qEnvironmentVariable("SOILLAB_SAMPLE_DIR").isEmpty())
-    pdftools::Run("pdftoppm",
-                  {"-png", "-r", "70", "-singlefile", pdf,
-                   QDir(qEnvironmentVariable("SOILLAB_SAMPLE_DIR")).filePath("summary")});
+  testsupport::KeepFile(pdf, QStringLiteral("summary.pdf"));
+  if (const QString dir = testsupport::ScreenshotFolder(); !dir.isEmpty())
+    pdftools::Run("pdftoppm", {"-png", "-r", "70", "-singlefile", pdf, QDir(dir).filePath("summary")});
   EXPECT_EQ(pdftools::PageCount(pdf), 1) << "no cover page";
   EXPECT_EQ(pdftools::PageSizes(pdf), QStringList({"595 x 842"}));
   const QString text = pdftools::Text(pdf, 1);

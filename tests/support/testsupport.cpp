@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 
 #include "common/programfolder.h"
 #include "platform/db/connection.h"
@@ -40,24 +38,6 @@ void ExecOnProject(const QString& file, const QString& sql) {
   QString error;
   ASSERT_TRUE(conn.open(file, &error)) << error.toStdString();
   ASSERT_TRUE(conn.execute(sql, &error)) << error.toStdString();
-}
-
-QString ScreenshotFolder() {
-  const QString dir = qEnvironmentVariable("SOILLAB_SCREENSHOTS");
-  if (!dir.isEmpty()) QDir().mkpath(dir);
-  return dir;
-}
-
-void KeepPicture(const QImage& picture, const QString& name) {
-  if (const QString dir = ScreenshotFolder(); !dir.isEmpty()) picture.save(QDir(dir).filePath(name));
-}
-
-void KeepFile(const QString& file, const QString& name) {
-  const QString dir = ScreenshotFolder();
-  if (dir.isEmpty()) return;
-  const QString kept = QDir(dir).filePath(name);
-  QFile::remove(kept);
-  QFile::copy(file, kept);
 }
 
 }  // namespace testsupport

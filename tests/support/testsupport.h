@@ -1,10 +1,10 @@
 #pragma once
-#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
 
 #include "platform/db/recordset.h"
+#include "support/keep.h"
 #include "store/projectdb.h"
 
 namespace testsupport {
@@ -30,12 +30,5 @@ void StoreProjectRecord(const QString& file, const QString& table, int record,
                         const QVector<projectdb::FieldValue>& values);
 // Runs a raw statement on the project file `file` (to damage it).
 void ExecOnProject(const QString& file, const QString& sql);
-
-// The folder named by SOILLAB_SCREENSHOTS, made if missing, where tests keep
-// pictures and PDFs for a look; empty when the variable is not set.
-QString ScreenshotFolder();
-// Keeps a picture, or a copy of a file, as `name` in that folder, if set.
-void KeepPicture(const QImage& picture, const QString& name);
-void KeepFile(const QString& file, const QString& name);
 
 }  // namespace testsupport

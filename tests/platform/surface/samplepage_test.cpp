@@ -3,7 +3,7 @@
 // header block, a ruled table, a graph box with a rotated title pasted from
 // its own surface, and a signature block; then a landscape chart page.
 //
-// Set SOILLAB_SAMPLE_DIR to keep sample.pdf and preview.png there for a look.
+// Set SOILLAB_SCREENSHOTS to keep sample.pdf and sample_preview.png there for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printersurface.h"
 #include "platform/surface/rotatedtitle.h"
+#include "support/keep.h"
 
 using namespace surface;
 
@@ -332,12 +333,9 @@ TEST(SamplePage, PreviewAndPaperDrawTheSamePage) {
     EXPECT_TRUE(pdftools::Text(pdf, 2).contains(QStringLiteral("PARTICLE SIZE DISTRIBUTION CURVE")));
   }
 
-  const QString keep = qEnvironmentVariable("SOILLAB_SAMPLE_DIR");
-  if (!keep.isEmpty()) {
-    QDir().mkpath(keep);
-    QFile::remove(keep + QStringLiteral("/sample.pdf"));
-    QFile::copy(pdf, keep + QStringLiteral("/sample.pdf"));
-    preview.image().save(keep + QStringLiteral("/preview.png"));
-    DrawGraph(15.0, 1.0).outer.image.save(keep + QStringLiteral("/graph_outer.png"));
+  if (!testsupport::ScreenshotFolder().isEmpty()) {
+    testsupport::KeepFile(pdf, QStringLiteral("sample.pdf"));
+    testsupport::KeepPicture(preview.image(), QStringLiteral("sample_preview.png"));
+    testsupport::KeepPicture(DrawGraph(15.0, 1.0).outer.image, QStringLiteral("sample_graph_outer.png"));
   }
 }
