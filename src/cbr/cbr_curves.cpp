@@ -6,7 +6,7 @@
 #include "cbr/cbr_grids.h"
 #include "common/numbers.h"
 #include "common/state.h"
-#include "fit/cbr_fits.h"
+#include "cbr/cbr_fits.h"
 #include "platform/grid/gridmodel.h"
 
 namespace cbr {
@@ -73,7 +73,7 @@ fit::Coefficients FitMould(int m, const std::vector<PenetrationReading>& reading
   pts.reserve(readings.size());
   for (const PenetrationReading& r : readings) pts.push_back({r.penetration, r.stress[m - 1]});
   gMold = m;
-  const fit::FitResult res = fit::FitPenetrationQuintic(pts);
+  const fit::FitResult res = FitPenetrationQuintic(pts);
   if (!res.ok) throw Refusal{*res.error};
   return res.coef;
 }

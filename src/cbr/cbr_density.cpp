@@ -6,7 +6,7 @@
 #include "cbr/cbr_calc.h"
 #include "cbr/cbr_grids.h"
 #include "common/numbers.h"
-#include "fit/cbr_fits.h"
+#include "cbr/cbr_fits.h"
 #include "platform/grid/gridmodel.h"
 
 namespace cbr {
@@ -76,7 +76,7 @@ DensityGraph MakeGraph(const MouldPoints& pts, Penetration penetration) {
   g.cbr = penetration == Penetration::At01 ? pts.cbr01 : pts.cbr02;
   std::array<fit::Point, 3> moulds;
   for (int m = 0; m < 3; ++m) moulds[m] = {g.density[m], g.cbr[m]};
-  const fit::FitResult fit = fit::FitCBRQuadratic(moulds);
+  const fit::FitResult fit = FitCBRQuadratic(moulds);
   if (!fit.ok) throw Refusal{*fit.error};
   g.coef = fit.coef;
 

@@ -10,7 +10,10 @@
 
 #include "fit/normal_equations.h"
 
-namespace fit {
+namespace cbr {
+
+using fit::FitResult;
+using fit::Point;
 
 // CBR = a0 + a1 d + a2 d^2 through the three moulds' points (dry density
 // g/cm^3, CBR %), in mould order. Needs three different dry densities.
@@ -23,4 +26,4 @@ FitResult FitCBRQuadratic(const std::array<Point, 3>& moulds);
 // Publishes gCoef0 = 0 and gCoef1..gCoef5.
 FitResult FitPenetrationQuintic(const std::vector<Point>& readings);
 
-}  // namespace fit
+}  // namespace cbr

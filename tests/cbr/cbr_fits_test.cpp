@@ -8,9 +8,11 @@
 #include <limits>
 
 #include "common/state.h"
-#include "fit/cbr_fits.h"
+#include "cbr/cbr_fits.h"
 
 using namespace fit;
+using cbr::FitCBRQuadratic;
+using cbr::FitPenetrationQuintic;
 
 namespace {
 

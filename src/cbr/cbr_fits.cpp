@@ -1,8 +1,8 @@
-#include "fit/cbr_fits.h"
+#include "cbr/cbr_fits.h"
 
 #include "common/state.h"
 
-namespace fit {
+namespace cbr {
 namespace {
 
 const QString kTitleIncomplete = QStringLiteral("Data not complete");
@@ -11,7 +11,7 @@ const QString kTitleIncomplete = QStringLiteral("Data not complete");
 
 FitResult FitCBRQuadratic(const std::array<Point, 3>& moulds) {
   const std::vector<Point> points(moulds.begin(), moulds.end());
-  if (CountDistinctX(points, false) < 3) {
+  if (fit::CountDistinctX(points, false) < 3) {
     FitResult refused;
     refused.error = CalcMessage{
         kTitleIncomplete,
@@ -19,7 +19,7 @@ FitResult FitCBRQuadratic(const std::array<Point, 3>& moulds) {
                        "densities.")};
     return refused;
   }
-  FitResult res = FitPolynomial(points, 2, false);
+  FitResult res = fit::FitPolynomial(points, 2, false);
   if (res.ok) {
     gCoef0 = res.coef[0];
     gCoef1 = res.coef[1];
@@ -29,7 +29,7 @@ FitResult FitCBRQuadratic(const std::array<Point, 3>& moulds) {
 }
 
 FitResult FitPenetrationQuintic(const std::vector<Point>& readings) {
-  if (CountDistinctX(readings, true) < 5) {
+  if (fit::CountDistinctX(readings, true) < 5) {
     FitResult refused;
     refused.error = CalcMessage{
         kTitleIncomplete,
@@ -37,7 +37,7 @@ FitResult FitPenetrationQuintic(const std::vector<Point>& readings) {
                        "penetrations above 0 in.")};
     return refused;
   }
-  FitResult res = FitPolynomial(readings, 5, true);
+  FitResult res = fit::FitPolynomial(readings, 5, true);
   if (res.ok) {
     gCoef0 = 0;
     gCoef1 = res.coef[1];
@@ -49,4 +49,4 @@ FitResult FitPenetrationQuintic(const std::vector<Point>& readings) {
   return res;
 }
 
-}  // namespace fit
+}  // namespace cbr
