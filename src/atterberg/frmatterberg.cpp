@@ -57,7 +57,7 @@ frmAtterberg::frmAtterberg(QWidget* parent) : TestWindow(parent) {
   // The two action buttons of this window keep their colour and pointer
   // under the mouse.
   for (QPushButton* b : {cmdCal, cmdView}) {
-    b->removeEventFilter(this);
+    removeHoverButton(b);
     b->unsetCursor();
   }
 

@@ -216,12 +216,6 @@ void LoadsAndStresses(GridModel& p, double k) {
 
 }  // namespace
 
-bool IsBlank(const QString& text) {
-  for (QChar ch : text)
-    if (ch != u' ') return false;
-  return true;
-}
-
 CalcResult Calculate(const CalcGrids& g, const QString& txtKText, Soaking soaking) {
   CalcResult res;
   if (IsBlank(txtKText)) {

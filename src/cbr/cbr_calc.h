@@ -14,6 +14,7 @@
 
 #include "cbr/cbr_grids.h"
 #include "common/message.h"
+#include "common/text.h"
 
 class GridModel;
 
@@ -35,9 +36,6 @@ inline constexpr double kSwellFactor = 10;
 // "Penetration Intervals": 0.000 to 0.200 in, nine rows 0.025 in apart.
 inline constexpr int kIntervalRows = 9;
 inline constexpr double kIntervalIn = 0.025;
-
-// True when a cell or box text holds nothing but blanks.
-bool IsBlank(const QString& text);
 
 // The grids Calculate reads and writes.
 struct CalcGrids {

@@ -131,7 +131,7 @@ std::optional<Arrow> ArrowOf(int key) {
 }
 
 // A floating editor that follows the CBR editing rules of its grid.
-CellEditor::Options EditorOptions(EditGrid kind, GridWidget* grid) {
+CellEditor::Options EditorOptions(EditGrid kind) {
   CellEditor::Options o;
   o.firstRow = FirstInputRow(kind);
   o.followCell = true;
@@ -146,16 +146,14 @@ CellEditor::Options EditorOptions(EditGrid kind, GridWidget* grid) {
     }
     return CellEditor::Press::Hide;
   };
-  o.enterRule = [kind, grid](GridModel& g, int, int) {
+  o.enterRule = [kind](GridModel& g, int, int) {
     const KeyOutcome out = EnterKey(kind, g);
-    grid->ensureCellVisible(g.row(), g.col());
     return CellEditor::Move{g.row(), g.col(), out.reload, out.refused};
   };
-  o.arrowRule = [kind, grid](GridModel& g, int key, int, int) -> std::optional<CellEditor::Move> {
+  o.arrowRule = [kind](GridModel& g, int key, int, int) -> std::optional<CellEditor::Move> {
     const std::optional<Arrow> arrow = ArrowOf(key);
     if (!arrow) return std::nullopt;
     const KeyOutcome out = ArrowKey(kind, g, *arrow);
-    grid->ensureCellVisible(g.row(), g.col());
     return CellEditor::Move{g.row(), g.col(), out.reload, out.refused};
   };
   return o;
@@ -503,12 +501,12 @@ void frmCBR::buildEditors() {
   txtData1 = MakeBox(this, "txtData1");
   txtData2 = MakeBox(this, "txtData2");
   txtData3 = MakeBox(this, "txtData3");
-  waterEditor = new CellEditor(txtData, MSHWater, EditorOptions(EditGrid::Water, MSHWater), this);
+  waterEditor = new CellEditor(txtData, MSHWater, EditorOptions(EditGrid::Water), this);
   compactionEditor =
-      new CellEditor(txtData1, MSHCompaction, EditorOptions(EditGrid::Compaction, MSHCompaction), this);
-  swellEditor = new CellEditor(txtData2, MSHSwell, EditorOptions(EditGrid::Swell, MSHSwell), this);
+      new CellEditor(txtData1, MSHCompaction, EditorOptions(EditGrid::Compaction), this);
+  swellEditor = new CellEditor(txtData2, MSHSwell, EditorOptions(EditGrid::Swell), this);
   penetrationEditor = new CellEditor(txtData3, MSHPenetrate1,
-                                     EditorOptions(EditGrid::Penetration, MSHPenetrate1), this);
+                                     EditorOptions(EditGrid::Penetration), this);
   const std::array<CellEditor*, 4> editors{waterEditor, compactionEditor, swellEditor,
                                            penetrationEditor};
   for (CellEditor* a : editors)

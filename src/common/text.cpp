@@ -1,5 +1,11 @@
 #include "common/text.h"
 
+bool IsBlank(QStringView text) {
+  for (QChar ch : text)
+    if (ch != u' ') return false;
+  return true;
+}
+
 QString TrimBlanks(const QString& text) {
   qsizetype a = 0, b = text.size();
   while (a < b && text[a] == u' ') ++a;

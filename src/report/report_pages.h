@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <functional>
-#include <functional>
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/surface/imagesurface.h"

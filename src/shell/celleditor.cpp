@@ -145,8 +145,10 @@ void CellEditor::handleGridPress(Qt::MouseButton button, const QPoint& pos) {
 
 void CellEditor::applyMove(const Move& move) {
   GridModel* m = grid_->model();
-  if (m->inRange(move.row, move.col) && (move.row != m->row() || move.col != m->col())) {
-    m->setCurrent(move.row, move.col);
+  // A rule may have moved the current cell itself; the cell it names is
+  // scrolled into view either way.
+  if (m->inRange(move.row, move.col)) {
+    if (move.row != m->row() || move.col != m->col()) m->setCurrent(move.row, move.col);
     grid_->ensureCellVisible(move.row, move.col);
   }
   if (move.reload) setText(cellText());
@@ -246,11 +248,7 @@ bool CellEditor::moveByArrow(int key) {
     default:
       return false;
   }
-  if (r != m->row() || c != m->col()) {
-    m->setCurrent(r, c);
-    grid_->ensureCellVisible(r, c);
-  }
-  if (reload) setText(cellText());
+  applyMove({r, c, reload, std::nullopt});
   return true;
 }
 

@@ -37,10 +37,4 @@ TestWindow* SelectTestEntry(const QString& entryKey) {
   return w;
 }
 
-TestWindow* OpenTestWindow(const QString& testCode) {
-  const catalogue::TestInfo* test = catalogue::Find(testCode);
-  if (!test) return nullptr;
-  return qobject_cast<TestWindow*>(testwindows::Find(test->window));
-}
-
 }  // namespace shell

@@ -23,7 +23,4 @@ bool HasTestWindow(const QString& testCode);
 // unknown key or a test without a window (nothing is closed then).
 TestWindow* SelectTestEntry(const QString& entryKey);
 
-// The open window of a test code, or nullptr.
-TestWindow* OpenTestWindow(const QString& testCode);
-
 }  // namespace shell

@@ -160,7 +160,7 @@ frmSpecific::frmSpecific(QWidget* parent) : TestWindow(parent) {
   // Saving is enabled by test selection.
   tblSave->setEnabled(false);
   // Calculate and Print Preview keep their colour under the mouse here.
-  for (QPushButton* b : {cmdCal, cmdView}) b->removeEventFilter(this);
+  for (QPushButton* b : {cmdCal, cmdView}) removeHoverButton(b);
 
   placeHeaderFields();
   buildCalibrationPage(addPage(QStringLiteral("Calibration Curve Determination")));

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/state.h"
+#include "common/text.h"
 #include "platform/grid/gridmodel.h"
 #include "specific_gravity/specific_gravity_grids.h"
 
@@ -34,12 +35,6 @@ constexpr float kWaterDensity[10][10] = {
 
 // The rows of a trial that Calculate writes.
 constexpr int kTrialResultRows[] = {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow};
-
-bool IsBlank(const QString& text) {
-  for (QChar ch : text)
-    if (ch != u' ') return false;
-  return true;
-}
 
 CalcMessage NotUsable(const QString& what) {
   return CalcMessage{kWarningTitle,

@@ -3,6 +3,7 @@
 #include "store/dbconnect.h"
 #include "common/records.h"
 #include "common/state.h"
+#include "common/text.h"
 #include "platform/db/newfile.h"
 
 namespace branddb {
@@ -10,14 +11,6 @@ namespace {
 
 void SetError(QString* error, const QString& text) {
   if (error) *error = text;
-}
-
-// Leading and trailing blanks off (blanks only, as the stored texts are padded).
-QString TrimBlanks(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b) == u' ') ++b;
-  while (e > b && s.at(e - 1) == u' ') --e;
-  return s.mid(b, e - b);
 }
 
 const projectdb::TableDef& LogoTable() { return Tables().at(0); }

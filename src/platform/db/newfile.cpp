@@ -95,7 +95,7 @@ class TempGuard {
   ~TempGuard() {
     if (path_.isEmpty()) return;
     QFile::remove(path_);
-    QFile::remove(path_ + QStringLiteral("-journal"));
+    QFile::remove(path_ + kJournalSuffix);
   }
   void release() { path_.clear(); }
 
@@ -132,7 +132,13 @@ bool CreateDatabaseFile(const QString& path, const Builder& build, QString* erro
              QStringLiteral("Cannot create a file in %1: %2").arg(folder.path(), temp.errorString()));
     return false;
   }
-  ::flock(temp.handle(), LOCK_EX | LOCK_NB);
+  // Another making of the same name only holds this lock for the moment it
+  // takes to look at the file, so wait for it rather than build unlocked.
+  if (::flock(temp.handle(), LOCK_EX) != 0) {
+    SetError(error, QStringLiteral("Cannot lock %1").arg(temp.fileName()));
+    temp.remove();
+    return false;
+  }
   const QString tempPath = temp.fileName();
   TempGuard guard(tempPath);
 

@@ -267,7 +267,6 @@ class Surface {
   // What a region drawn inside another surface needs of it.
   static QPainter* PainterOf(Surface& s) { return s.activePainter(); }
   static QPointF DevicePointOf(const Surface& s, double x, double y) { return s.toDevice(x, y); }
-  static double PixelScaleOf(const Surface& s) { return s.pixelScale_; }
 
   int page_ = 1;
 
