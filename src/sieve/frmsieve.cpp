@@ -387,6 +387,7 @@ void frmSieve::resetForLoad() {
   if (graphDrawn_) drawEmptyGraph();
   if (chartDrawn_) drawEmptyChart();
   graphDrawn_ = chartDrawn_ = false;
+  graph_ = {};
   // Plot Graph opens with Calculate; Print Preview and Classify with a plot.
   cmdgraph->setEnabled(false);
   cmdView->setEnabled(false);
@@ -513,7 +514,8 @@ bool frmSieve::cmdgraph_Click() {
   mD60_ = res.mD60;
   mD30_ = res.mD30;
   mD10_ = res.mD10;
-  sieve::DrawGradingGraph({picgraph1->surface(), picGraph->surface()}, res.graph);
+  graph_ = res.graph;
+  sieve::DrawGradingGraph({picgraph1->surface(), picGraph->surface()}, graph_);
   graphDrawn_ = true;
   showDiameterBoxes(res.boxes);
   if (!res.ok) {
@@ -597,8 +599,7 @@ std::shared_ptr<report::ReportData> frmSieve::makeReportData() const {
   d->txtNuscs = txtNuscs->text();
   d->txtSaash = txtSaash->text();
   d->txtMtype = txtMtype->text();
-  d->graph = sieve::GraphDataFrom(*MSHSieve->model(), work_.MSHData, work_.MSH3,
-                                  chkSmooth->isChecked());
+  d->graph = graph_;
   d->Image3 = sieve::PercentPassingPicture();
   return d;
 }

@@ -138,6 +138,8 @@ class frmSieve : public TestWindow {
   QString mD60_, mD30_, mD10_;
   // Something beyond the empty frame has been drawn on the graph or chart.
   bool graphDrawn_ = false;
+  // What the graph box shows since the last Plot Graph; the report draws it.
+  sieve::GradingGraphData graph_;
   bool chartDrawn_ = false;
 };
 

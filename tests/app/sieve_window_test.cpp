@@ -211,7 +211,19 @@ TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
   EXPECT_TRUE(w->txtD60->text().startsWith("  D60 = "));
   saveShot(w, "sieve_page1_smoothed.png");
   saveShot(w->picgraph1, "sieve_graph_smoothed.png");
+  // The report draws the curve the window shows, not what the box says
+  // before the next plot.
   click(w->chkSmooth);
+  click(w->cmdView);
+  {
+    report::frmPreview* shown = report::PreviewWindow();
+    ASSERT_NE(shown, nullptr);
+    const auto* drawn = dynamic_cast<const sieve::SieveReportData*>(&shown->body()->data());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->graph.smoothed);
+    EXPECT_GT(drawn->graph.curve.size(), 400u);
+    EXPECT_TRUE(closePreview(shown));
+  }
   click(w->cmdgraph);
   EXPECT_EQ(w->mD60(), straightD60);
   saveShot(w->picgraph1, "sieve_graph.png");
