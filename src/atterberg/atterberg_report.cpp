@@ -3,8 +3,8 @@
 #include "atterberg/atterberg_graph.h"
 #include "atterberg/atterberg_grids.h"
 #include "common/colors.h"
-#include "platform/grid/gridmodel.h"
 #include "platform/surface/regionsurface.h"
+#include "report/grid_texts.h"
 #include "report/signature.h"
 
 namespace atterberg {
@@ -30,10 +30,7 @@ const QString kPercent = QStringLiteral(" %");
 
 // A grid cell as the tables print it: trimmed; a cell outside the grid is empty.
 QString Cell(const report::GridTexts& grid, int row, int col) {
-  if (row < 0 || row >= grid.size()) return {};
-  const QVector<QString>& r = grid[row];
-  if (col < 0 || col >= r.size()) return {};
-  return r[col].trimmed();
+  return report::CellText(grid, row, col).trimmed();
 }
 
 void PrintAt(Surface& s, double x, double y, const QString& text, LineEnd end = LineEnd::Stay) {

@@ -20,8 +20,6 @@
 #include "report/report_body.h"
 #include "report/snapshot.h"
 
-class GridModel;
-
 namespace atterberg {
 
 // What the body is drawn from: a copy of the window's values taken when the

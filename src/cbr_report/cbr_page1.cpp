@@ -8,6 +8,7 @@
 #include "cbr_report/cbr_pages.h"
 #include "cbr_report/cell_text.h"
 #include "common/numbers.h"
+#include "report/grid_texts.h"
 #include "report/signature.h"
 
 namespace cbr {
@@ -21,10 +22,6 @@ using surface::Surface;
 const QString kFace = QStringLiteral("DilleniaUPC");
 
 // A cell as the window holds it; a cell outside the grid is empty.
-QString Cell(const GridTexts& g, int row, int col) {
-  if (row < 0 || row >= g.size() || col < 0 || col >= g[row].size()) return {};
-  return g[row][col];
-}
 
 double Lh(const Surface& s) { return s.textHeight(QStringLiteral("n")); }
 
@@ -141,7 +138,7 @@ void SolutionBlock(Surface& s, const Geometry& g, const CbrReportData& d) {
     value(2, QStringLiteral("Soaked"));
   } else {
     PrintBefore(s, x0 + 200, x0 + 3000, QStringLiteral("Number of Blows per Layer/Layers"));
-    for (int m = 1; m <= kMoulds; ++m) value(m, Cell(d.MSHCompaction, CompactionGrid::kBlows, m));
+    for (int m = 1; m <= kMoulds; ++m) value(m, report::CellText(d.MSHCompaction, CompactionGrid::kBlows, m));
   }
   const QString labels[2] = {QStringLiteral("CBR at 0.1 in. Penetration (%)"),
                              QStringLiteral("CBR at 0.2 in. Penetration (%)")};
@@ -149,7 +146,7 @@ void SolutionBlock(Surface& s, const Geometry& g, const CbrReportData& d) {
   for (int i = 0; i < 2; ++i) {
     s.setCurrentY(g.y + (2 + i) * lh);
     PrintBefore(s, x0 + 200, x0 + 3000, labels[i]);
-    for (int m = 1; m <= kMoulds; ++m) value(m, Cell(d.mshLPC, rows[i], m));
+    for (int m = 1; m <= kMoulds; ++m) value(m, report::CellText(d.mshLPC, rows[i], m));
   }
 }
 
@@ -182,9 +179,9 @@ void DeterminationTable(Surface& s, const Geometry& g, const GridTexts& grid, co
   lh = Lh(s);
   for (int r = 1; r <= dataRows; ++r) {
     s.setCurrentY(top + r * lh);
-    PrintBefore(s, g.leftx + 200, g.leftx + 3000, Cell(grid, r, 0));
+    PrintBefore(s, g.leftx + 200, g.leftx + 3000, report::CellText(grid, r, 0));
     for (int c = 1; c <= kSpecimens; ++c)
-      PrintCentred(s, g.leftx + 3000 + (c - 1) * w6, g.leftx + 3000 + c * w6, Cell(grid, r, c));
+      PrintCentred(s, g.leftx + 3000 + (c - 1) * w6, g.leftx + 3000 + c * w6, report::CellText(grid, r, c));
   }
 }
 
@@ -251,9 +248,9 @@ void ResultsBlock(Surface& s, const Geometry& g, const CbrReportData& d) {
   for (int r = SwellGrid::kInitial; r <= SwellGrid::kLast; ++r) {
     s.setCurrentY(Y(24 + r));
     for (int j = 0; j <= 2; ++j)
-      PrintCentred(s, g.leftx + 1000 * j, g.leftx + 1000 * (j + 1), Cell(d.MSHSwell, r, j));
+      PrintCentred(s, g.leftx + 1000 * j, g.leftx + 1000 * (j + 1), report::CellText(d.MSHSwell, r, j));
     for (int j = 3; j <= 8; ++j)
-      PrintCentred(s, x3 + (j - 3) * cellw, x3 + (j - 2) * cellw, Cell(d.MSHSwell, r, j));
+      PrintCentred(s, x3 + (j - 3) * cellw, x3 + (j - 2) * cellw, report::CellText(d.MSHSwell, r, j));
   }
 }
 
@@ -270,8 +267,8 @@ QString ResultStatement(const CbrReportData& d) {
   }
   // The larger CBR of mould 1 (of the soaked specimen under "Both").
   const int c = d.soaking == Soaking::Both ? 2 : 1;
-  const QString a = Cell(d.mshLPC, ResultsGrid::kCbr01, c).trimmed();
-  const QString b = Cell(d.mshLPC, ResultsGrid::kCbr02, c).trimmed();
+  const QString a = report::CellText(d.mshLPC, ResultsGrid::kCbr01, c).trimmed();
+  const QString b = report::CellText(d.mshLPC, ResultsGrid::kCbr02, c).trimmed();
   QString v;
   if (!a.isEmpty() || !b.isEmpty()) {
     const double va = a.isEmpty() ? -1e300 : num::Val(a);

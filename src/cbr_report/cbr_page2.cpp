@@ -11,6 +11,7 @@
 #include "cbr_report/cell_text.h"
 #include "common/colors.h"
 #include "platform/surface/regionsurface.h"
+#include "report/grid_texts.h"
 #include "report/page_frame.h"
 
 namespace cbr {
@@ -33,10 +34,6 @@ constexpr double kFootClearance = 100;
 constexpr double kGraphSpacing = 50;
 constexpr double kTextSpacing = 400;
 
-QString Cell(const GridTexts& g, int row, int col) {
-  if (row < 0 || row >= g.size() || col < 0 || col >= g[row].size()) return {};
-  return g[row][col];
-}
 
 double Lh(const Surface& s) { return s.textHeight(QStringLiteral("n")); }
 
@@ -96,7 +93,7 @@ void PenetrationTable(Surface& s, const CbrReportData& d, double bottom) {
   for (int r = 0; r < int(d.MSHPenetrate1.size()); ++r) {
     s.setCurrentY(top + (r + 4) * lh);
     for (int col = 0; col < PenetrationGrid::kCols; ++col)
-      Centred(s, c.x(col), c.x(col + 1), Cell(d.MSHPenetrate1, r, col));
+      Centred(s, c.x(col), c.x(col + 1), report::CellText(d.MSHPenetrate1, r, col));
   }
 }
 
@@ -128,11 +125,11 @@ void ResultLines(Surface& s, const CbrReportData& d, const Page2Layout& layout) 
     s.setFontBold(false);
   };
   auto block = [&](int col) {
-    line(QStringLiteral("Dry Density is ") + Cell(d.mshLPC, ResultsGrid::kDryDensity, col) +
+    line(QStringLiteral("Dry Density is ") + report::CellText(d.mshLPC, ResultsGrid::kDryDensity, col) +
          QStringLiteral("g/cm^3"));
-    line(QStringLiteral("CBR Value at 0.1 in. Penetration is ") + Cell(d.mshLPC, ResultsGrid::kCbr01, col) +
+    line(QStringLiteral("CBR Value at 0.1 in. Penetration is ") + report::CellText(d.mshLPC, ResultsGrid::kCbr01, col) +
          QStringLiteral("%"));
-    line(QStringLiteral("CBR Value at 0.2 in. Penetration is ") + Cell(d.mshLPC, ResultsGrid::kCbr02, col) +
+    line(QStringLiteral("CBR Value at 0.2 in. Penetration is ") + report::CellText(d.mshLPC, ResultsGrid::kCbr02, col) +
          QStringLiteral("%"));
   };
   if (d.soaking == Soaking::Both) {

@@ -5,6 +5,7 @@
 #include "common/colors.h"
 #include "compaction/compaction_graph.h"
 #include "platform/surface/regionsurface.h"
+#include "report/grid_texts.h"
 #include "report/signature.h"
 
 namespace compaction {
@@ -27,12 +28,7 @@ double LineHeight(const Surface& s) { return s.textHeight(QStringLiteral("n")); 
 double ColumnWidth(const Surface& s) { return (s.scaleWidth() - kLabelRight - 500) / 6; }
 
 // A grid cell as the table prints it: trimmed; a cell outside the grid is empty.
-QString Cell(const GridTexts& grid, int row, int col) {
-  if (row < 0 || row >= grid.size()) return {};
-  const QVector<QString>& r = grid[row];
-  if (col < 0 || col >= r.size()) return {};
-  return r[col].trimmed();
-}
+QString Cell(const GridTexts& grid, int row, int col) { return report::CellText(grid, row, col).trimmed(); }
 
 void PrintAt(Surface& s, double x, const QString& text, LineEnd end = LineEnd::Stay) {
   s.setCurrentX(x);

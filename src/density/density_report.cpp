@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/grid/gridmodel.h"
+#include "report/grid_texts.h"
 
 namespace density {
 namespace {
@@ -43,10 +43,6 @@ struct Page {
 double LH(const Surface& s) { return s.textHeight(QStringLiteral("n")); }
 
 // A cell's text as the window holds it; a cell outside the grid is empty.
-QString Cell(const GridTexts& grid, int row, int col) {
-  if (row < 0 || row >= grid.size() || col < 0 || col >= grid[row].size()) return {};
-  return grid[row][col];
-}
 
 // Prints a text centred in the column [x, x + w) on the current line.
 void PrintCentred(Surface& s, double x, double w, const QString& text,
@@ -90,7 +86,7 @@ void PrintCells(Surface& s, const GridTexts& grid, QVector<int> rows, double fir
                 double w, int n) {
   for (int k = 0; k < rows.size(); ++k) {
     s.setCurrentY(kTop + (firstRow + k) * LH(s));
-    for (int j = 1; j <= n; ++j) PrintCentred(s, x0 + (j - 1) * w, w, Cell(grid, rows[k], j));
+    for (int j = 1; j <= n; ++j) PrintCentred(s, x0 + (j - 1) * w, w, report::CellText(grid, rows[k], j));
   }
 }
 
@@ -143,7 +139,7 @@ void ConeTable(Surface& s, const DensityReportData& d, const Page& p, PageTarget
                QStringLiteral("Mass of Sand in Cone, (g)"), QStringLiteral("Average, (g)")});
   PrintCells(s, d.MSHWsand, {1, 2, 3}, 3, labelRule, wh, 3);
   s.setCurrentY(kTop + 6 * LH(s));
-  PrintCentred(s, labelRule, 3 * wh, Cell(d.MSHWsand, 4, 1));
+  PrintCentred(s, labelRule, 3 * wh, report::CellText(d.MSHWsand, 4, 1));
 }
 
 // "Density of Sand used Mold": the right half, one line higher than the
@@ -180,7 +176,7 @@ void SandDensityTable(Surface& s, const DensityReportData& d, const Page& p, Pag
   PrintCells(s, d.MSHDsand, {3, 4, 5, 6}, 2, labelRule, wh, 3);
   // The density: centred in the middle column, the middle of the merged cell.
   s.setCurrentY(kTop + 6 * LH(s));
-  PrintCentred(s, labelRule + wh, wh, Cell(d.MSHDsand, 7, 1));
+  PrintCentred(s, labelRule + wh, wh, report::CellText(d.MSHDsand, 7, 1));
 }
 
 // The frame of a full-width table of `rows` value rows whose box starts

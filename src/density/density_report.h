@@ -18,8 +18,6 @@
 #include "report/signature.h"
 #include "report/snapshot.h"
 
-class GridModel;
-
 namespace density {
 
 // What the page is drawn from: a copy of the window's values taken when the

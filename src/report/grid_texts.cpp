@@ -13,4 +13,9 @@ GridTexts TextsOf(const GridModel& grid) {
   return t;
 }
 
+QString CellText(const GridTexts& grid, int row, int col) {
+  if (row < 0 || row >= grid.size() || col < 0 || col >= grid[row].size()) return {};
+  return grid[row][col];
+}
+
 }  // namespace report

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "report/grid_texts.h"
 #include "report/signature.h"
 #include "sieve/sieve_grids.h"
 #include "sieve/sieve_plot.h"
@@ -57,8 +58,7 @@ void PrintAt(Surface& s, double x, const QString& text, LineEnd end = LineEnd::S
 
 // A cell of the sieve grid as the table prints it: trimmed of blanks.
 QString Cell(const report::GridTexts& grid, int row, int col) {
-  if (row < 0 || row >= grid.size() || col < 0 || col >= grid[row].size()) return {};
-  return TrimBlanks(grid[row][col]);
+  return TrimBlanks(report::CellText(grid, row, col));
 }
 
 // The value of a result box: what follows its first "=", trimmed.

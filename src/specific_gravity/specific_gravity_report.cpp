@@ -1,9 +1,9 @@
 #include "specific_gravity/specific_gravity_report.h"
 
 #include "common/colors.h"
-#include "platform/grid/gridmodel.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
+#include "report/grid_texts.h"
 #include "report/signature.h"
 #include "specific_gravity/specific_gravity_graph.h"
 #include "specific_gravity/specific_gravity_grids.h"
@@ -32,12 +32,6 @@ double Right(const Surface& s) { return s.scaleWidth() - kRightMargin; }
 // c: width of a trial column.
 double TrialWidth(const Surface& s) { return (Right(s) - kLeft - kCaptionCol) / 6; }
 
-QString Cell(const report::GridTexts& grid, int row, int col) {
-  if (row < 0 || row >= grid.size()) return {};
-  const QVector<QString>& r = grid[row];
-  if (col < 0 || col >= r.size()) return {};
-  return r[col];
-}
 
 void PrintAt(Surface& s, double x, const QString& text, LineEnd end = LineEnd::Stay) {
   s.setCurrentX(x);
@@ -84,7 +78,7 @@ void DrawCalibrationTable(Surface& s, const SpecificGravityReportData& d) {
   for (int i = 1; i <= kCalibrationPoints; ++i) {
     s.setCurrentY(kTop + (2 + i) * H(s));
     for (int j = 0; j < 3; ++j) {
-      const QString text = Cell(d.MSHCalibration, i, j);
+      const QString text = report::CellText(d.MSHCalibration, i, j);
       PrintCentred(s, kLeft + j * col, col, text, text);
     }
   }
@@ -198,13 +192,13 @@ void DrawTestingTable(Surface& s, const SpecificGravityReportData& d) {
   for (int i = 1; i <= kGsRow; ++i) {
     s.setCurrentY(kTop + (16 + i) * H(s));
     for (int j = 1; j <= kTrials; ++j) {
-      const QString text = Cell(d.MSHSpecific, i, j);
+      const QString text = report::CellText(d.MSHSpecific, i, j);
       PrintCentred(s, x0 + (j - 1) * c, c, text, text);
     }
   }
   s.setFontBold(false);
   s.setCurrentY(kTop + 26 * H(s));
-  const QString average = Cell(d.MSHSpecific, kAverageRow, 1);
+  const QString average = report::CellText(d.MSHSpecific, kAverageRow, 1);
   PrintCentred(s, x0, 3 * c, average, average, LineEnd::NewLine);
 }
 

@@ -15,8 +15,6 @@
 #include "report/snapshot.h"
 #include "specific_gravity/calibration_scale.h"
 
-class GridModel;
-
 namespace specific_gravity {
 
 // Y of the body top, twips from the top of the page.
