@@ -7,7 +7,7 @@ CbrReportBody::CbrReportBody(std::shared_ptr<const CbrReportData> data)
 
 void CbrReportBody::drawPage(int page, surface::Surface& s, const report::PageContext& context) const {
   if (page == 1) DrawCbrPage1(s, *data_, context.approver);
-  else if (page == 2) DrawCbrPage2(s, *data_, report::LoadBrand());
+  else if (page == 2) DrawCbrPage2(s, *data_, context.brand ? *context.brand : report::LoadBrand());
 }
 
 }  // namespace cbr

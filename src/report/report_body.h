@@ -24,9 +24,14 @@ namespace report {
 
 // What a page routine needs besides the values: where it is drawn and the
 // approver's name, looked up when the page is drawn.
+struct BrandData;
+
 struct PageContext {
   PageTarget target = PageTarget::Preview;
   QString approver;
+  // The laboratory's names and logos as the page frame has them; set while
+  // a page is drawn (a later page that draws its own frame uses it).
+  const BrandData* brand = nullptr;
 };
 
 class ReportBody {

@@ -42,7 +42,9 @@ bool PrintWhere(const dlg::PrinterAnswer& where,
 void DrawReportPage(surface::Surface& s, const ReportBody& body, int page, const BrandData& brand,
                     const PageContext& context) {
   if (page == 1) DrawPageFrame(s, FrameOf(body, brand), context.target);
-  body.drawPage(page, s, context);
+  PageContext withBrand = context;
+  withBrand.brand = &brand;
+  body.drawPage(page, s, withBrand);
 }
 
 void DrawPreviewPage(surface::ImageSurface& sheet, const ReportBody* body, int page) {

@@ -14,6 +14,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/guard.h"
 #include "platform/grid/gridwidget.h"
+#include "report/grid_texts.h"
 #include "shell/testwindow.h"
 #include "report/report_pages.h"
 #include "summary/summary_table.h"
@@ -154,12 +155,7 @@ summary::SummaryPageData frmSummary::pageData() const {
   d.project = txtProject->text();
   d.location = txtLocation->text();
   d.logo = logo_;
-  const GridModel* g = mshSum->model();
-  d.cells.resize(g->rows());
-  for (int r = 0; r < g->rows(); ++r) {
-    d.cells[r].resize(g->cols());
-    for (int c = 0; c < g->cols(); ++c) d.cells[r][c] = g->text(r, c);
-  }
+  d.cells = report::TextsOf(*mshSum->model());
   return d;
 }
 
