@@ -850,7 +850,7 @@ std::shared_ptr<const report::ReportBody> TestWindow::reportBody() const {
   data->material = entry_.material;
   const QString position = data->header.position;  // a window's own header field
   data->header = headerSnapshot();
-  if (data->header.position.isEmpty()) data->header.position = position;
+  data->header.position = position;
   return report::MakeReportBody(std::move(data));
 }
 
