@@ -122,27 +122,17 @@ void DrawEquation(Surface& s, const SpecificGravityReportData& d, report::PageTa
   s.setCurrentY(kTop + 13 * h);
 }
 
-// The graph's two boxes at their place: the outer box, then the plot box
-// over it, as the window shows them one on the other. Each pass draws one
-// box on the page and the other on a stand-in of its size, so the two
-// regions of the page are never in use together.
+// The graph's two boxes at their place, the plot box over the outer one as
+// the window shows them.
 void DrawGraph(Surface& s, const CalibrationGraphData& graph) {
   const QRectF outerRect = CalibrationGraphRect(s);
   const QRectF plotRect(outerRect.left() + kPlotLeftTw, outerRect.top() + kPlotTopTw,
                         kPlotWidthTw, kPlotHeightTw);
-  const QSizeF outerSize(kOuterWidthTw, kOuterHeightTw), plotSize(kPlotWidthTw, kPlotHeightTw);
-  const QColor outerBack = vb::Color(kGraphOuterBack);
-  const QColor plotBack = vb::Color(vb::kWindowBackground);
-  {
-    surface::RegionSurface outer(s, outerRect, outerSize, outerBack);
-    surface::ImageSurface plot(plotSize, 15.0, 1.0, plotBack);
-    DrawCalibrationGraph({outer, plot}, graph);
-  }
-  {
-    surface::ImageSurface outer(outerSize, 15.0, 1.0, outerBack);
-    surface::RegionSurface plot(s, plotRect, plotSize, plotBack);
-    DrawCalibrationGraph({outer, plot}, graph);
-  }
+  surface::RegionSurface outer(s, outerRect, QSizeF(kOuterWidthTw, kOuterHeightTw),
+                               vb::Color(kGraphOuterBack));
+  surface::RegionSurface plot(s, plotRect, plotRect.size(), vb::Color(vb::kWindowBackground));
+  outer.exclude(plotRect);
+  DrawCalibrationGraph({outer, plot}, graph);
 }
 
 // "Testing Data": a caption column and the three trials, nine rows and the
