@@ -60,7 +60,6 @@ QString ResultStatement(const CbrReportData& data);
 class CbrReportBody : public report::ReportBody {
  public:
   explicit CbrReportBody(std::shared_ptr<const CbrReportData> data);
-  int pageCount() const override { return 2; }
   void drawPage(int page, surface::Surface& s, const report::PageContext& context) const override;
 
  private:

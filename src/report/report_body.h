@@ -12,6 +12,7 @@
 // then the body's page 1 below it. Later pages are drawn by the body alone.
 
 #include <QPageLayout>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "report/brand.h"
 #include "report/page_target.h"
 #include "report/snapshot.h"
+#include "report/titles.h"
 
 namespace report {
 
@@ -43,8 +45,9 @@ class ReportBody {
   const QString& testCode() const { return data_->testCode; }
   const HeaderSnapshot& header() const { return data_->header; }
 
-  // Pages after the cover.
-  virtual int pageCount() const { return 1; }
+  // Pages after the cover, as the catalogue lists them for the test (at
+  // least one).
+  virtual int pageCount() const { return std::max(1, ReportPageCount(testCode())); }
   virtual QPageLayout::Orientation orientation(int page) const;
   // Draws page `page` (from 1) on a surface that holds the page's geometry.
   // For page 1 the page frame and header block are already drawn.

@@ -40,7 +40,6 @@ void DrawGradingChartPage(surface::Surface& s, const SieveReportData& data,
 class SieveReportBody : public report::ReportBody {
  public:
   explicit SieveReportBody(std::shared_ptr<const SieveReportData> data);
-  int pageCount() const override { return 2; }
   QPageLayout::Orientation orientation(int page) const override;
   void drawPage(int page, surface::Surface& s, const report::PageContext& context) const override;
 
