@@ -7,9 +7,12 @@
 #include "app/splash.h"
 #include "app/testregistry.h"
 #include "common/artwork.h"
+#include "platform/process/filesignals.h"
 #include "platform/style/appstyle.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with a message, not end the program.
+  IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Terrakinex"));
   ApplyApplicationStyle();

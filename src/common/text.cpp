@@ -12,3 +12,7 @@ QString TrimBlanks(const QString& text) {
   while (b > a && text[b - 1] == u' ') --b;
   return text.mid(a, b - a);
 }
+
+QString CountOf(qsizetype count, const QString& one, const QString& many) {
+  return QString::number(count) + u' ' + (count == 1 ? one : many);
+}

@@ -4,8 +4,9 @@
 
 namespace report {
 
-void ShowPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed) {
-  OpenPreviewWindow(std::move(body), std::move(onClosed));
+void ShowPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed,
+                 ReportSource source) {
+  OpenPreviewWindow(std::move(body), std::move(onClosed), std::move(source));
 }
 
 bool PreviewIsOpen() { return PreviewWindow() != nullptr; }

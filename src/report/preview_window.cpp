@@ -111,8 +111,9 @@ AxisPlacement PlaceOnAxis(int picturePx, int viewportPx) {
 
 // --- frmPreview --------------------------------------------------------------
 
-frmPreview::frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed)
-    : body_(std::move(body)), onClosed_(std::move(onClosed)) {
+frmPreview::frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed,
+                       ReportSource source)
+    : body_(std::move(body)), source_(std::move(source)), onClosed_(std::move(onClosed)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("Report Preview"));
@@ -335,7 +336,17 @@ void frmPreview::showCopy(double percent) {
   placeShownPicture();
 }
 
+void frmPreview::refreshBody() {
+  if (!source_ || !body_) return;
+  std::shared_ptr<const ReportBody> fresh = source_();
+  if (!fresh) return;  // the window is gone: the last copy stands
+  const ReportData& now = fresh->data();
+  if (now.testCode != body_->testCode() || now.material != body_->data().material) return;
+  body_ = std::move(fresh);
+}
+
 void frmPreview::cmdNext_Click() {
+  refreshBody();
   if (cmdNext->text() == kBackCaption) {
     cmdNext->setText(kNextAgainCaption);
     drawPage(1);
@@ -359,6 +370,7 @@ void frmPreview::Toolbar1_ButtonClick(const QString& key) {
 }
 
 void frmPreview::printCommand() {
+  refreshBody();
   RunPrintCommand(
       this,
       [this](const dlg::PrinterAnswer& where, QString* error) {
@@ -408,7 +420,8 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
 
 frmPreview* PreviewWindow() { return gPreview.data(); }
 
-void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed) {
+void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed,
+                       ReportSource source) {
   if (gPreview) {
     // Open already: brought to the front, nothing redrawn. The closing step
     // now belongs to the window that asked last.
@@ -418,7 +431,7 @@ void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<voi
     gPreview->activateWindow();
     return;
   }
-  gPreview = new frmPreview(std::move(body), std::move(onClosed));
+  gPreview = new frmPreview(std::move(body), std::move(onClosed), std::move(source));
   gPreview->showMaximized();
   gPreview->raise();
   gPreview->activateWindow();

@@ -52,7 +52,8 @@ AxisPlacement PlaceOnAxis(int picturePx, int viewportPx);
 
 class frmPreview : public QWidget {
  public:
-  frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed);
+  frmPreview(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed,
+             ReportSource source = {});
   ~frmPreview() override;
 
   // The report shown; null for a test without a report.
@@ -104,10 +105,14 @@ class frmPreview : public QWidget {
   // Places the shown picture in the viewport and sets the scroll ranges.
   void placeShownPicture();
   void printCommand();
+  // Takes a fresh copy of the report from its test window while that window
+  // is open and still holds the same test; otherwise keeps the last copy.
+  void refreshBody();
   PageImage* shown() const;
   double twipsPerPixel() const;
 
   std::shared_ptr<const ReportBody> body_;
+  ReportSource source_;
   int shownPage_ = 1;
   std::function<void()> onClosed_;
   std::unique_ptr<surface::ImageSurface> page_;
@@ -120,6 +125,7 @@ frmPreview* PreviewWindow();
 
 // Opens the preview window on a report, or brings the open one to the front
 // (see ShowPreview).
-void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed);
+void OpenPreviewWindow(std::shared_ptr<const ReportBody> body, std::function<void()> onClosed,
+                       ReportSource source = {});
 
 }  // namespace report

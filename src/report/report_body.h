@@ -60,6 +60,10 @@ class ReportBody {
 // Makes the body of a test from its window's snapshot.
 using BodyFactory = std::function<std::unique_ptr<ReportBody>(std::shared_ptr<const ReportData>)>;
 
+// Where a preview gets a fresh copy of its report: the test window's values
+// as they are now, or null once that window is gone.
+using ReportSource = std::function<std::shared_ptr<const ReportBody>()>;
+
 // Sets (or, with an empty factory, removes) the body of a test code.
 void RegisterReportBody(const QString& testCode, BodyFactory factory);
 // The body of the snapshot's test code, or nullptr when it has none.

@@ -1,7 +1,8 @@
 #pragma once
-// What a report page is drawn from: a copy of the test window's values taken
-// when the preview opens, so the preview and the print show that test and
-// those values even after the window was closed or another test chosen.
+// What a report page is drawn from: a copy of the test window's values. The
+// preview takes one when it opens and a fresh one at each page switch and
+// print while the window is open; the last copy keeps the preview and the
+// print on that test and those values after the window was closed.
 
 #include <QDate>
 #include <QString>

@@ -560,6 +560,7 @@ void TestWindow::focusFirstField() {
 }
 
 void TestWindow::closeWindow() {
+  closing_ = true;
   emit closeRequested();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
   else close();
@@ -858,7 +859,13 @@ void TestWindow::showPreview() {
   std::shared_ptr<const report::ReportBody> body = reportBody();
   if (!body) return;  // a test without a report
   QPointer<TestWindow> self(this);
-  report::ShowPreview(std::move(body), [self] {
-    if (self) self->previewClosed();
-  });
+  report::ShowPreview(
+      std::move(body),
+      [self] {
+        if (self) self->previewClosed();
+      },
+      [self]() -> std::shared_ptr<const report::ReportBody> {
+        if (!self || self->closing_) return nullptr;
+        return self->reportBody();
+      });
 }

@@ -262,8 +262,9 @@ class TestWindow : public QWidget {
   // a test without a report.
   std::shared_ptr<const report::ReportBody> reportBody() const;
   // "Print Preview": opens the preview on reportBody(); closing the preview
-  // puts this window's button colours back. Nothing for a test without a
-  // report.
+  // puts this window's button colours back. While this window is open the
+  // preview's page switch and print take reportBody() afresh. Nothing for a
+  // test without a report.
   void showPreview();
 
   // Shows a message box on the window.
@@ -324,4 +325,5 @@ class TestWindow : public QWidget {
   QList<QPointer<QPushButton>> hoverButtons_;
   QList<QPointer<QWidget>> pages_;
   QPointer<QWidget> watchedSubWindow_;
+  bool closing_ = false;  // closed by its own command, deleted later
 };

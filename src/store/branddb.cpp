@@ -28,10 +28,10 @@ bool ReadBrandTable(db::Connection& conn, const projectdb::TableDef& t, db::Reco
     }
   }
   if (rs->rowCount() < t.seedRows) {
-    SetError(error, QStringLiteral("The brand database is damaged: the table %1 has %2 rows, %3 "
+    SetError(error, QStringLiteral("The brand database is damaged: the table %1 has %2, %3 "
                                    "expected.")
-                        .arg(t.name)
-                        .arg(rs->rowCount())
+                        .arg(t.name, CountOf(rs->rowCount(), QStringLiteral("row"),
+                                             QStringLiteral("rows")))
                         .arg(t.seedRows));
     return false;
   }

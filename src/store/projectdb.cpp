@@ -4,6 +4,7 @@
 
 #include "store/dbconnect.h"
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/db/newfile.h"
 #include "platform/db/schema.h"
 
@@ -341,10 +342,10 @@ bool ReadTable(db::Connection& conn, const QString& table, db::Recordset* out, Q
     }
   }
   if (rs.rowCount() < t->seedRows) {
-    SetError(error, QStringLiteral("The project file is damaged: the table %1 has %2 rows, %3 "
+    SetError(error, QStringLiteral("The project file is damaged: the table %1 has %2, %3 "
                                    "expected.")
-                        .arg(t->name)
-                        .arg(rs.rowCount())
+                        .arg(t->name, CountOf(rs.rowCount(), QStringLiteral("row"),
+                                              QStringLiteral("rows")))
                         .arg(t->seedRows));
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "common/artwork.h"
 #include "common/colors.h"
+#include "common/state.h"
 #include "common/twips.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/guard.h"
@@ -136,6 +137,10 @@ bool frmSummary::Form_Load(const QString& path, QString* error) {
   }
   summary::ProjectSummary s;
   if (!summary::ReadProjectSummary(path, &s, error)) return false;
+  // The project shown becomes the current one, even when it is only the
+  // recent entry of an earlier run; a file that could not be read leaves
+  // the current project as it was.
+  gCurrentFile = path;
   txtProject->setText(s.projectName);
   txtLocation->setText(s.location);
   summary::FillSummaryGrid(*mshSum->model(), s);

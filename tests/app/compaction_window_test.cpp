@@ -27,6 +27,8 @@
 #include "compaction/frmcompaction.h"
 #include "compaction/compaction_fixture.h"
 #include "platform/grid/gridwidget.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/surface/pdftools.h"
 #include "platform/surface/picturebox.h"
 #include "support/qt_print.h"
 #include "report/preview_window.h"
@@ -39,6 +41,31 @@ using shelltest::Settle;
 
 class CompactionWindowTest : public shelltest::WindowDriver<frmCompaction> {
  protected:
+  // The six samples typed through the floating editors.
+  static void typeReadings(frmCompaction* w) {
+    // The water-content readings: Enter goes down the column, then on to the
+    // first input row of the next column.
+    press(w->MSHWt, 1, 1);
+    ASSERT_TRUE(w->txtData->isVisible());
+    for (const auto& s : kSamples) {
+      enter(s.can);
+      enter(s.wet);
+      enter(s.dry);
+      enter(s.tare);
+    }
+    // The densities; the mould mass of samples 2 to 6 by "/".
+    press(w->MSHDensity, 0, 1);
+    ASSERT_TRUE(w->txtData1->isVisible());
+    EXPECT_FALSE(w->txtData->isVisible());
+    bool first = true;
+    for (const auto& s : kSamples) {
+      enter(s.assumed);
+      enter(s.soilMould);
+      enter(first ? QString::fromLatin1(s.mould) : QStringLiteral("/"));
+      first = false;
+    }
+  }
+
   // The window, and the main window around it; on the curve's page also the
   // curve at twice its size.
   void saveShot(frmCompaction* w, const QString& name) {
@@ -111,27 +138,7 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   w->cboBlow->setCurrentIndex(0);
   w->cboLayer->setCurrentIndex(0);
 
-  // The water-content readings: Enter goes down the column, then on to the
-  // first input row of the next column.
-  press(w->MSHWt, 1, 1);
-  ASSERT_TRUE(w->txtData->isVisible());
-  for (const auto& s : kSamples) {
-    enter(s.can);
-    enter(s.wet);
-    enter(s.dry);
-    enter(s.tare);
-  }
-  // The densities; the mould mass of samples 2 to 6 by "/".
-  press(w->MSHDensity, 0, 1);
-  ASSERT_TRUE(w->txtData1->isVisible());
-  EXPECT_FALSE(w->txtData->isVisible());
-  bool first = true;
-  for (const auto& s : kSamples) {
-    enter(s.assumed);
-    enter(s.soilMould);
-    enter(first ? QString::fromLatin1(s.mould) : QStringLiteral("/"));
-    first = false;
-  }
+  typeReadings(w);
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(w->MSHWt->text(1, i), kSamples[i - 1].can);
     EXPECT_EQ(w->MSHWt->text(3, i), kSamples[i - 1].dry);
@@ -234,6 +241,60 @@ TEST_F(CompactionWindowTest, TypeCalculateCurveSaveCloseAndReopen) {
   click(w->cmdOMC);
   EXPECT_EQ(w->txtOMC->text(), omc);
   EXPECT_EQ(w->txtDmax->text(), mdd);
+}
+
+// A preview left open prints the window as it is at the moment of printing;
+// once the window is closed it prints the last values it showed.
+TEST_F(CompactionWindowTest, PrintFromAnOpenPreviewTakesTheWindowAsItIsNow) {
+  openMain();
+  openProject(makeProject("TALU_Road.mdb"));
+  frmCompaction* w = choose("mnuStd1");
+  ASSERT_NE(w, nullptr);
+  typeInto(w->txtDia, "10.16");
+  typeInto(w->txtHeight, "11.64");
+  typeInto(w->txtSoil, "Lateritic soil");
+  typeReadings(w);
+  click(w->cmdCal);
+  showPage(w, 1);
+  click(w->cmdOMC);
+  ASSERT_TRUE(w->cmdView->isEnabled()) << messageTexts().toStdString();
+  click(w->cmdView);
+  report::frmPreview* preview = report::PreviewWindow();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->body()->header().soil, "Lateritic soil");
+
+  typeInto(w->txtSoil, "Crushed laterite");
+  QString pdf;
+  dlg::SetPrinterHandler([&pdf] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  pdf = folder.file("changed.pdf");
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
+  EXPECT_EQ(preview->body()->header().soil, "Crushed laterite");
+  const auto* values = dynamic_cast<const compaction::CompactionReportData*>(&preview->body()->data());
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->txtOMC, w->txtOMC->text());
+  if (pdftools::Available()) {
+    EXPECT_TRUE(pdftools::Text(pdf, 2).contains("Crushed laterite"));
+  }
+
+  // The window closed: the preview stays on its last copy, never a blank one.
+  EXPECT_TRUE(closeFromToolbar(w));
+  ASSERT_EQ(report::PreviewWindow(), preview);
+  pdf = folder.file("after_close.pdf");
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
+  dlg::SetPrinterHandler(nullptr);
+  EXPECT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  EXPECT_EQ(preview->body()->header().soil, "Crushed laterite");
+  if (pdftools::Available()) {
+    const QString page = pdftools::Text(pdf, 2);
+    EXPECT_TRUE(page.contains("Crushed laterite"));
+    EXPECT_TRUE(page.contains(values->txtOMC));
+  }
+  EXPECT_TRUE(closePreview(preview));
 }
 
 TEST_F(CompactionWindowTest, ModifiedCrushedRockCurveWithAnAirVoidLine) {

@@ -398,8 +398,9 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
 }
 
 // Right after start the recent entry names the last project: its summary
-// shows, and it does not become the current project by that.
-TEST_F(OverallResultsTest, RecentProjectShownWithoutOpeningIt) {
+// shows, and that project becomes the current one; the indicator and the
+// toolbar stay as they were until a project is opened.
+TEST_F(OverallResultsTest, RecentProjectShownBecomesTheCurrentOne) {
   const QString path = makeProject("TALU_Last.mdb");
   setRecord((path + "\r\n").toUtf8());
   openMain();
@@ -410,7 +411,7 @@ TEST_F(OverallResultsTest, RecentProjectShownWithoutOpeningIt) {
   });
   EXPECT_TRUE(shown);
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(gCurrentFile.isEmpty());
+  EXPECT_EQ(gCurrentFile, path);
   EXPECT_FALSE(main->isProjectOpen());
 }
 
@@ -430,6 +431,22 @@ TEST_F(OverallResultsTest, NoProjectOrAMissingOneIsReported) {
   EXPECT_TRUE(dialogs.messages[0].text.contains(path)) << dialogs.messages[0].text.toStdString();
   EXPECT_FALSE(QFile::exists(path)) << "the missing file is not made anew";
   EXPECT_TRUE(main->isVisible());
+}
+
+// A recent entry that names no project database is reported, and the
+// program keeps no current project.
+TEST_F(OverallResultsTest, UnreadableRecentProjectDoesNotBecomeCurrent) {
+  const QString path = folder.file("TALU_Foreign.mdb");
+  QFile foreign(path);
+  ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+  foreign.write("not a project\n");
+  foreign.close();
+  setRecord((path + "\r\n").toUtf8());
+  openMain();
+  EXPECT_FALSE(overallResults([](frmSummary&) {}));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Error");
+  EXPECT_TRUE(gCurrentFile.isEmpty());
 }
 
 }  // namespace

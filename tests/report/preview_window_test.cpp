@@ -51,8 +51,8 @@ class PreviewTest : public ::testing::Test {
 
   // Opens the preview and gives it a known size.
   frmPreview* open(std::shared_ptr<const report::ReportBody> body, QSize size = QSize(1000, 800),
-                   std::function<void()> onClosed = {}) {
-    report::ShowPreview(std::move(body), std::move(onClosed));
+                   std::function<void()> onClosed = {}, report::ReportSource source = {}) {
+    report::ShowPreview(std::move(body), std::move(onClosed), std::move(source));
     frmPreview* w = report::PreviewWindow();
     if (!w) return nullptr;
     w->showNormal();
@@ -425,6 +425,76 @@ TEST_F(PreviewTest, PageSwitchOfTwoPageReports) {
   EXPECT_TRUE(w->zoomed());
   EXPECT_EQ(w->picPreview->size(), CopySize(50));
   EXPECT_EQ(w->cmdNext->text(), "Next>>");
+}
+
+// The page switch and the print read the test window afresh while it is
+// open; once it is gone, or holds another test, the last copy stands.
+TEST_F(PreviewTest, PageSwitchAndPrintTakeTheWindowsValuesAtThatMoment) {
+  QString client = QStringLiteral("First Client");
+  QString code = QStringLiteral("CBRSoil");
+  bool windowOpen = true;
+  int asked = 0;
+  auto report = [&] {
+    auto d = fixture::Data(code);
+    d->pages = 2;
+    d->header.client = client;
+    return std::make_shared<fixture::SampleBody>(d);
+  };
+  frmPreview* w = open(report(), QSize(700, 500), {},
+                       [&]() -> std::shared_ptr<const report::ReportBody> {
+                         ++asked;
+                         if (!windowOpen) return nullptr;
+                         return report();
+                       });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(asked, 0);  // opening draws the copy it was handed
+
+  client = QStringLiteral("Changed Next");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  EXPECT_EQ(w->body()->header().client, "Changed Next");
+  client = QStringLiteral("Changed Back");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  EXPECT_EQ(w->body()->header().client, "Changed Back");
+  EXPECT_EQ(asked, 2);
+
+  // Showing the open preview again only brings it to the front.
+  client = QStringLiteral("Not Taken");
+  report::ShowPreview(report());
+  EXPECT_EQ(w->body()->header().client, "Changed Back");
+
+  // Another test in the window: the preview stays on its own.
+  code = QStringLiteral("SieSoil");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  EXPECT_EQ(w->body()->testCode(), "CBRSoil");
+  EXPECT_EQ(w->body()->header().client, "Changed Back");
+
+  code = QStringLiteral("CBRSoil");
+  client = QStringLiteral("Printed Client");
+  const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
+  dlg::SetPrinterHandler([&] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  action(w, "mn2")->trigger();
+  EXPECT_EQ(w->body()->header().client, "Printed Client");
+  if (pdftools::Available()) {
+    EXPECT_TRUE(pdftools::Text(pdf, 2).contains("Printed Client"));
+  }
+
+  // The window closed: the last copy is drawn and printed, never a blank one.
+  windowOpen = false;
+  client = QStringLiteral("Gone");
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  ASSERT_TRUE(w->body());
+  EXPECT_EQ(w->body()->header().client, "Printed Client");
+  QFile::remove(pdf);
+  action(w, "mn2")->trigger();
+  EXPECT_TRUE(messages_.empty());
+  if (pdftools::Available()) {
+    EXPECT_TRUE(pdftools::Text(pdf, 2).contains("Printed Client"));
+  }
 }
 
 }  // namespace

@@ -215,6 +215,10 @@ struct FocusCase {
   int row, col, toRow, toCol;
 };
 
+std::ostream& operator<<(std::ostream& os, const FocusCase& k) {
+  return os << "cell " << k.row << "," << k.col << " moves to " << k.toRow << "," << k.toCol;
+}
+
 class EditorFocusLoss : public EditorTest, public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(EditorFocusLoss, ClickOnButtonAdvancesWithoutStoringAndStillClicks) {

@@ -50,6 +50,8 @@ struct CellCase {
   const char* shown;
 };
 
+std::ostream& operator<<(std::ostream& os, const CellCase& c) { return os << c.label; }
+
 class CellTexts : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CellTexts, MaskAndMark) {
@@ -154,6 +156,8 @@ struct DamageCase {
   const char* cause;  // a part of the message
 };
 
+std::ostream& operator<<(std::ostream& os, const DamageCase& c) { return os << c.label; }
+
 class DamagedProject : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedProject, RefusedWithItsCause) {
@@ -183,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "SUMMARY is missing"},
                       DamageCase{"NoHead", "DROP TABLE HEAD", nullptr, "HEAD is missing"},
                       DamageCase{"SummaryRowGone", "DELETE FROM SUMMARY WHERE sum_ID = ' 2'",
-                                 nullptr, "SUMMARY has 1 rows, 2 expected"},
+                                 nullptr, "SUMMARY has 1 row, 2 expected"},
                       DamageCase{"CrushedRockRecordRenumbered",
                                  "UPDATE SUMMARY SET sum_ID = ' 3' WHERE sum_ID = ' 2'", nullptr,
                                  "SUMMARY has no record \" 2\" for crushed rock"},

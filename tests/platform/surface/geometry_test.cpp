@@ -16,6 +16,10 @@ struct DensityCase {
   double pixelScale;
 };
 
+std::ostream& operator<<(std::ostream& os, const DensityCase& c) {
+  return os << c.twipsPerPixel << " twips a pixel, pixel ratio " << c.pixelScale;
+}
+
 class BoxPlacement : public ::testing::TestWithParam<DensityCase> {};
 
 }  // namespace
