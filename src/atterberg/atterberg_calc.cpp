@@ -66,6 +66,25 @@ int CountTrials(const GridModel& g, Test t, int leadRow, std::optional<CalcMessa
   return n;
 }
 
+// Why the liquid limit trials stop before trials that follow: the lead cell
+// of column `stop` reads 0 while a later column has a number of blows.
+// Nothing when no trial follows the stop.
+std::optional<CalcMessage> TrialsEndAtAZero(const GridModel& MSHLL, int stop) {
+  if (stop > kTrials) return std::nullopt;
+  bool later = false;
+  for (int c = stop + 1; c <= kTrials && !later; ++c) later = MSHLL.value(kLLBlows, c) != 0;
+  if (!later) return std::nullopt;
+  const QString blows = MSHLL.text(kLLBlows, stop).trimmed();
+  QString what;
+  if (blows.isEmpty())
+    what = TrialNameFirst(Test::Liquid, stop) + QStringLiteral(" has no number of blows");
+  else
+    what = QStringLiteral("The number of blows of ") + TrialName(Test::Liquid, stop) +
+           (num::IsNumeric(blows) ? QStringLiteral(" is 0") : QStringLiteral(" is not a number"));
+  return Warning(what + QStringLiteral(": the liquid limit trials end there, and the trials after "
+                                       "it are not used. Please enter its number of blows."));
+}
+
 // The computed cells of one trial column before they are written.
 struct TrialTexts {
   QString water, drySoil, waterContent;
@@ -225,7 +244,10 @@ QString PlasticLimitText(const GridModel& MSHPL) {
 QString PlasticityIndexText(const QString& liquidLimit, const QString& plasticLimit) {
   // Both limits are read back from their rounded texts.
   const double ll = num::Val(liquidLimit), pl = num::Val(plasticLimit);
-  if (ll == 0 || pl == 0) return {};
+  // Without a plastic limit, or before the liquid limit is known, there is
+  // no index. A liquid limit of 0.00 is a result: under any plastic limit
+  // the soil is non-plastic.
+  if (pl == 0 || liquidLimit.trimmed().isEmpty()) return {};
   if (pl >= ll) return kNonPlastic;
   return num::Str(ll - pl);
 }
@@ -267,10 +289,14 @@ PlotResult PlotGraph(const GridModel& MSHLL, const GridModel& MSHPL, const QStri
   const bool twoCounts = std::any_of(points.begin(), points.end(), [&](const FlowPoint& p) {
     return p.blows != points.front().blows;
   });
-  if (!twoCounts)
+  if (!twoCounts) {
+    // Trials that end at a 0 with more trials typed after it: that 0 is the
+    // cause to name, not the blow counts.
+    if (auto m = TrialsEndAtAZero(MSHLL, nl + 1)) return refuse(*m);
     return refuse(Warning(QStringLiteral(
         "The flow curve needs at least two liquid limit trials with different numbers of "
         "blows.")));
+  }
   const std::optional<FlowCurve> curve = FitFlowCurve(points);
   if (!curve)
     return refuse(Warning(QStringLiteral(

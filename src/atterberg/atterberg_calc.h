@@ -93,8 +93,9 @@ std::optional<FlowCurve> FitFlowCurve(const std::vector<FlowPoint>& points);
 QString PlasticLimitText(const GridModel& MSHPL);
 
 // The plasticity index from the two result texts as they stand: LL - PL
-// written without a mask ("25.5", "20"); "NP" when PL is at or above LL;
-// empty when either reads 0 (not determined).
+// written without a mask ("25.5", "20"); "NP" when PL is at or above LL,
+// also when LL is 0.00; empty when PL reads 0 or LL is empty (not
+// determined).
 QString PlasticityIndexText(const QString& liquidLimit, const QString& plasticLimit);
 
 // What the flow curve graph shows. Without `plotted` only the empty frames
@@ -124,7 +125,9 @@ struct PlotResult {
 // indices, the graph to draw and the summary update for `material`. A step
 // that cannot be completed (a trial without a water content, a number of
 // blows not above 0, fewer than two different blow counts) is refused with a
-// message: no result, no summary, and the graph shows its empty frame.
+// message: no result, no summary, and the graph shows its empty frame. When
+// the trials lack two different blow counts because they end at a number of
+// blows that reads 0 with trials typed after it, the message names that cell.
 PlotResult PlotGraph(const GridModel& MSHLL, const GridModel& MSHPL, const QString& material);
 
 }  // namespace atterberg

@@ -147,7 +147,10 @@ struct Refusal {
   const char* message;
 };
 
-std::ostream& operator<<(std::ostream& os, const Refusal& r) { return os << r.name; }
+std::ostream& operator<<(std::ostream& os, const Refusal& r) {
+  return os << r.name << " (" << (r.plastic ? "MSHPL" : "MSHLL") << " row " << r.row << " trial "
+            << r.col << " = \"" << r.text << "\")";
+}
 
 class CalculateRefuses : public ::testing::TestWithParam<Refusal> {};
 
@@ -268,7 +271,8 @@ TEST(PlasticityIndex, DifferenceOfTheRoundedLimits) {
   } cases[] = {
       {"45.60", "20.10", "25.5"}, {"40.00", "20.00", "20"},   {"52.37", "23.45", "28.92"},
       {"30.00", "30.00", "NP"},   {"30.00", "35.10", "NP"},   {"45.60", "", ""},
-      {"", "20.00", ""},          {"0.00", "20.00", ""},      {"45.60", "0.00", ""},
+      {"0.00", "20.00", "NP"},    {"-0.00", "0.01", "NP"},    {"-1.50", "20.00", "NP"},
+      {"", "20.00", ""},          {"45.60", "0.00", ""},      {"0.00", "0.00", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(PlasticityIndexText(c.ll, c.pl), c.pi) << c.ll << " " << c.pl;
 }
@@ -315,13 +319,30 @@ TEST(PlotGraph, WithoutPlasticTrialsPlasticLimitAndIndexStayEmpty) {
 }
 
 TEST(PlotGraph, PlasticLimitAtOrAboveTheLiquidLimitIsNonPlastic) {
-  Grids g;
-  g.point(1, "20", "52.00");
-  g.point(2, "30", "48.00");
-  g.plasticLimit(1, "49.80");
-  const PlotResult res = PlotGraph(g.ll, g.pl, "Soil");
-  EXPECT_EQ(res.results.plasticityIndex, "NP");
-  EXPECT_EQ(res.summary->values[2].second, "NP");
+  struct Case {
+    const char* w20;
+    const char* w30;
+    const char* pl;
+    const char* ll;  // what the flow curve gives at 25 blows
+  } cases[] = {
+      {"52.00", "48.00", "49.80", "49.80"},
+      // Cup trials without water: a liquid limit of 0.00 under any plastic limit.
+      {"0.00", "0.00", "20.00", "0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("LL ") + c.ll + ", PL " + c.pl);
+    Grids g;
+    g.point(1, "20", c.w20);
+    g.point(2, "30", c.w30);
+    g.plasticLimit(1, c.pl);
+    const PlotResult res = PlotGraph(g.ll, g.pl, "Soil");
+    ASSERT_TRUE(res.ok);
+    EXPECT_EQ(res.results.liquidLimit, c.ll);
+    EXPECT_EQ(res.results.plasticLimit, c.pl);
+    EXPECT_EQ(res.results.plasticityIndex, "NP");
+    ASSERT_TRUE(res.summary);
+    EXPECT_EQ(res.summary->values[2], std::make_pair(QString("sum_PI"), QString("NP")));
+  }
 }
 
 TEST(PlotGraph, FitsTheTrialsUpToTheFirstEmptyBlowCount) {
@@ -351,7 +372,14 @@ struct PlotRefusal {
   const char* message;
 };
 
-std::ostream& operator<<(std::ostream& os, const PlotRefusal& r) { return os << r.name; }
+std::ostream& operator<<(std::ostream& os, const PlotRefusal& r) {
+  os << r.name << " (blows";
+  for (const char* b : r.blows) os << " \"" << b << "\"";
+  os << ", w";
+  for (const char* w : r.water) os << " \"" << w << "\"";
+  if (r.plasticRow7) os << ", PL \"" << r.plasticRow7 << "\"";
+  return os << ")";
+}
 
 class PlotGraphRefuses : public ::testing::TestWithParam<PlotRefusal> {};
 
@@ -383,6 +411,23 @@ INSTANTIATE_TEST_SUITE_P(
         PlotRefusal{"NoTrial", {"", "", ""}, {"", "", ""}, nullptr, kNeedsTwo},
         PlotRefusal{"OneTrial", {"25", "", ""}, {"44.00", "", ""}, nullptr, kNeedsTwo},
         PlotRefusal{"SameBlows", {"25", "25", "25.0"}, {"44.00", "45.00", "46.00"}, nullptr, kNeedsTwo},
+        // The trials end at a lead cell that reads 0 while good trials follow.
+        PlotRefusal{"ZeroBlowsInTrial1", {"0", "25", "30"}, {"", "44.00", "45.00"}, nullptr,
+                    "The number of blows of liquid limit trial 1 is 0: the liquid limit trials "
+                    "end there, and the trials after it are not used. Please enter its number of "
+                    "blows."},
+        PlotRefusal{"NoBlowsInTrial1", {"   ", "25", "30"}, {"", "44.00", "45.00"}, nullptr,
+                    "Liquid limit trial 1 has no number of blows: the liquid limit trials end "
+                    "there, and the trials after it are not used. Please enter its number of "
+                    "blows."},
+        PlotRefusal{"ZeroBlowsInTrial2", {"25", "0.0", "30"}, {"44.00", "45.00", "46.00"}, nullptr,
+                    "The number of blows of liquid limit trial 2 is 0: the liquid limit trials "
+                    "end there, and the trials after it are not used. Please enter its number of "
+                    "blows."},
+        PlotRefusal{"WordForBlowsInTrial1", {"n/a", "25", "30"}, {"", "44.00", "45.00"}, nullptr,
+                    "The number of blows of liquid limit trial 1 is not a number: the liquid limit "
+                    "trials end there, and the trials after it are not used. Please enter its "
+                    "number of blows."},
         PlotRefusal{"BlowsTooClose", {"25", "25.001", ""}, {"44.00", "45.00", ""}, nullptr, kCannotFit},
         PlotRefusal{"WaterBeyondSinglePrecision", {"20", "30", ""}, {"1e39", "45.00", ""}, nullptr,
                     kCannotFit},

@@ -6,6 +6,7 @@
 #include "print_qstring.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -91,7 +92,11 @@ struct KeyCase {
   const char* boxText; // nullptr: the new current cell's text
 };
 
-std::ostream& operator<<(std::ostream& os, const KeyCase& k) { return os << k.name; }
+std::ostream& operator<<(std::ostream& os, const KeyCase& k) {
+  return os << k.name << " (" << (k.plastic ? "MSHPL" : "MSHLL") << " " << k.row << "," << k.col
+            << " \"" << k.typed << "\" + " << QKeySequence(k.key).toString().toStdString() << " -> "
+            << k.toRow << "," << k.toCol << ")";
+}
 
 class EditingKeys : public Editing, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -139,7 +144,10 @@ struct PressCase {
   bool shows;
 };
 
-std::ostream& operator<<(std::ostream& os, const PressCase& k) { return os << k.name; }
+std::ostream& operator<<(std::ostream& os, const PressCase& k) {
+  return os << k.name << " (" << (k.plastic ? "MSHPL" : "MSHLL") << " " << k.row << "," << k.col
+            << (k.shows ? ", editor shows)" : ", no editor)");
+}
 
 class EditingPress : public Editing, public ::testing::WithParamInterface<PressCase> {};
 

@@ -13,6 +13,7 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/picturebox.h"
 #include "report/report_body.h"
+#include "support/drawn_records.h"
 
 namespace atttest {
 namespace {
@@ -67,7 +68,9 @@ struct MaterialCase {
   int summaryRecord;
 };
 
-std::ostream& operator<<(std::ostream& os, const MaterialCase& c) { return os << c.material; }
+std::ostream& operator<<(std::ostream& os, const MaterialCase& c) {
+  return os << c.material << " (" << c.table << ", summary record " << c.summaryRecord << ")";
+}
 
 const MaterialCase kMaterials[] = {{"Soil", "ATTSOIL", "ATTCRUSH", 1},
                                    {"Crush", "ATTCRUSH", "ATTSOIL", 2}};
@@ -150,7 +153,10 @@ TEST_P(ByMaterial, PlotGraphWritesItsFourSummaryColumnsOfTheMaterialsRecord) {
   for (const char* t : {"ATTSOIL", "ATTCRUSH"}) EXPECT_EQ(table(t).value(0, "att_LL"), "   ") << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Materials, ByMaterial, ::testing::ValuesIn(kMaterials));
+INSTANTIATE_TEST_SUITE_P(Materials, ByMaterial, ::testing::ValuesIn(kMaterials),
+                         [](const ::testing::TestParamInfo<MaterialCase>& i) {
+                           return std::string(i.param.material);
+                         });
 
 // The sieve analysis imports LL and PL from the table: a save before Plot
 // Graph has run in the window keeps what the file holds.
@@ -193,7 +199,10 @@ struct RefusalCase {
   const char* message;  // a word of the message
 };
 
-std::ostream& operator<<(std::ostream& os, const RefusalCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c) {
+  return os << c.name << " (" << (c.calculateRefused ? "Calculate" : "Plot Graph") << " refuses: \""
+            << c.message << "\")";
+}
 
 class Refused : public AtterbergWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -231,8 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DrySoilOfZero",
                     [](GridModel& ll, GridModel&) { ll.setText(4, 2, ll.text(3, 2)); }, true,
                     "dry soil"},
-        RefusalCase{"OneTrial", [](GridModel& ll, GridModel&) { ll.setText(1, 2, "0"); }, false,
-                    "two"},
+        RefusalCase{"OneTrial",
+                    [](GridModel& ll, GridModel&) {
+                      ll.setText(1, 2, "0");
+                      ll.setText(1, 3, "   ");
+                    },
+                    false, "two"},
+        // Good trials after a 0: the message names the 0, not the blow counts.
+        RefusalCase{"ZeroBlowsBeforeGoodTrials", [](GridModel& ll, GridModel&) { ll.setText(1, 1, "0"); },
+                    false,
+                    "The number of blows of liquid limit trial 1 is 0: the liquid limit trials end "
+                    "there"},
         RefusalCase{"SameBlows",
                     [](GridModel& ll, GridModel&) {
                       ll.setText(1, 2, "34");
@@ -241,11 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "different numbers of blows"},
         RefusalCase{"NegativeBlows", [](GridModel& ll, GridModel&) { ll.setText(1, 3, "-17"); },
                     false, "greater than 0"},
-        RefusalCase{"NoTrials", [](GridModel& ll, GridModel&) { ll.setText(1, 1, "   "); }, false,
-                    "two"},
+        RefusalCase{"NoTrials",
+                    [](GridModel& ll, GridModel&) {
+                      for (int c = 1; c <= 3; ++c) ll.setText(1, c, "   ");
+                    },
+                    false, "two"},
         RefusalCase{"TooLargeAMass",
                     [](GridModel& ll, GridModel&) { ll.setText(2, 3, "1e400"); }, true,
-                    "Mass of can + wet soil, (g) of liquid limit trial 3"}));
+                    "Mass of can + wet soil, (g) of liquid limit trial 3"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
 // No thread trial: the plastic limit and index stay blank, in the boxes and
 // in the summary record; a plastic limit at or above the liquid limit gives
@@ -286,6 +308,49 @@ TEST_F(AtterbergWindowTest, PlasticLimitMissingOrAboveTheLiquidLimit) {
   EXPECT_EQ(table("ATTSOIL").value(4, "att_PI"), "NP");
 }
 
+// Cup trials without water give a liquid limit of 0.00; a plastic limit
+// above it is non-plastic in the box, the summary record, the saved table
+// and on the report page.
+TEST_F(AtterbergWindowTest, LiquidLimitOfZeroUnderAPlasticLimitIsNonPlastic) {
+  report::RegisterReportBody(
+      "AttSoil", report::BodyOf<atterberg::AtterbergReportBody, atterberg::AtterbergReportData>());
+  struct Unregister {
+    ~Unregister() { report::RegisterReportBody("AttSoil", {}); }
+  } unregister;
+  frmAtterberg& w = openWindow();
+  GridModel* ll = w.MSHLL->model();
+  GridModel* pl = w.MSHPL->model();
+  const char* cups[2][4] = {{"20", "30.00", "30.00", "20.00"}, {"30", "31.00", "31.00", "20.00"}};
+  for (int c = 1; c <= 2; ++c)
+    for (int r = 1; r <= 4; ++r) ll->setText(r, c, cups[c - 1][r - 1]);
+  pl->setText(1, 1, "32.00");  // 2 g of water in 10 g of dry soil: 20.00 %
+  pl->setText(2, 1, "30.00");
+  pl->setText(3, 1, "20.00");
+  ASSERT_TRUE(w.cmdCal_Click());
+  ASSERT_TRUE(w.cmdPlot_Click());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(w.txtLL->text(), "0.00");
+  EXPECT_EQ(w.txtPL->text(), "20.00");
+  EXPECT_EQ(w.txtPI->text(), "NP");
+  EXPECT_EQ(table("SUMMARY").value(0, "sum_PI"), "NP");
+  ASSERT_TRUE(w.save());
+  const db::Recordset rs = table("ATTSOIL");
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(rs.value(r, "att_PI"), "NP") << "record " << r + 1;
+
+  // On the report page the index reads "NP", without the unit.
+  const auto body = w.reportBody();
+  ASSERT_TRUE(body);
+  surface::ImageSurface page(QSizeF(1, 1));
+  page.matchPage(surface::PageGeometry::A4());
+  page.setRecording(true);
+  body->drawPage(1, page, report::PageContext{});
+  const QStringList texts = testsupport::TextList(page.records());
+  const qsizetype label = texts.indexOf("Plasticity Index (PI) ");
+  ASSERT_GE(label, 0);
+  ASSERT_LT(label + 1, texts.size());
+  EXPECT_EQ(texts[label + 1], "NP");
+}
+
 TEST_F(AtterbergWindowTest, ApostrophesInCellsStoreAndReloadUnchanged) {
   frmAtterberg& w = openWindow();
   FillReadings(w);
@@ -304,7 +369,9 @@ struct LongCase {
   const char* field;  // what the message names
 };
 
-std::ostream& operator<<(std::ostream& os, const LongCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const LongCase& c) {
+  return os << c.name << " (names \"" << c.field << "\")";
+}
 
 class OverLong : public AtterbergWindowTest, public ::testing::WithParamInterface<LongCase> {};
 
@@ -327,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Number of Blows of trial 3"},
         LongCase{"ThreadCanOfTrial5",
                  [](frmAtterberg& w) { w.MSHPL->model()->setText(3, 5, "20.1500000001"); },
-                 "Mass of can for the plastic limit of trial 5"}));
+                 "Mass of can for the plastic limit of trial 5"}),
+    [](const ::testing::TestParamInfo<LongCase>& i) { return std::string(i.param.name); });
 
 TEST_F(AtterbergWindowTest, SaveWithoutItsProjectFileReportsAndKeepsTheWindow) {
   frmAtterberg& w = openWindow();
@@ -514,7 +582,9 @@ struct DamageCase {
   bool headLoaded;      // the header boxes were filled before the failure
 };
 
-std::ostream& operator<<(std::ostream& os, const DamageCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const DamageCase& c) {
+  return os << c.name << " (" << (c.sql ? c.sql : "not a database") << ")";
+}
 
 class DamagedFile : public Loader, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -545,7 +615,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"FewerRows", "DELETE FROM ATTSOIL WHERE att_ID = ' 5'", "ATTSOIL", true},
         DamageCase{"MissingColumn", "ALTER TABLE ATTSOIL DROP COLUMN att_wcan2", "att_wcan2", true},
         DamageCase{"MissingTable", "DROP TABLE ATTSOIL", "ATTSOIL", true},
-        DamageCase{"NotADatabase", nullptr, "", false}));
+        DamageCase{"NotADatabase", nullptr, "", false}),
+    [](const ::testing::TestParamInfo<DamageCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace atttest
