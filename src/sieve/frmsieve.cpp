@@ -195,10 +195,10 @@ void frmSieve::buildPage0(QWidget* page) {
   massLabel(QStringLiteral("Dry Mass of Original Sample, (g)"), QStringLiteral("น้ำหนักดินแห้งเริ่มต้น"),
             120, 240, 2460);
   massLabel(QStringLiteral("Dry Mass after Washing      , (g)"),
-            QStringLiteral("น้ำนหักดินหลังจากล้างน้ำ"), 120, 600, 2460);
-  massLabel(QStringLiteral("Pecent of Mass Loss"), QStringLiteral("เปอร์เซ็นต์ความผิดพลาด"), 3450, 240,
-            2400);
-  massLabel(QStringLiteral("Mass Loss through Washing, (g)"), QStringLiteral("น้ำนหักดินที่หายไป"),
+            QStringLiteral("น้ำหนักดินหลังจากล้างน้ำ"), 120, 600, 2460);
+  massLabel(QStringLiteral("Percent of Mass Loss"), QStringLiteral("เปอร์เซ็นต์ความผิดพลาด"), 3450,
+            240, 2400);
+  massLabel(QStringLiteral("Mass Loss through Washing, (g)"), QStringLiteral("น้ำหนักดินที่หายไป"),
             3450, 600, 2400);
   txtGsoil = MakeNumberBox(FraWt, "txtGsoil");
   PlaceTw(txtGsoil, 2640, 240, 735, kBoxHeightTw);
@@ -376,6 +376,7 @@ void frmSieve::resetForLoad() {
   mD60_.clear();
   mD30_.clear();
   mD10_.clear();
+  plotCurrent_ = false;
   // The working grids of the curve as the window first holds them.
   const sieve::WorkGrids fresh;
   for (auto [grid, shape] : {std::pair{&work_.MSHData, &fresh.MSHData},
@@ -455,6 +456,8 @@ void frmSieve::cmdSieve_Click() {
   for (int i = 0; i < lstSieve->count(); ++i)
     if (lstSieve->item(i)->isSelected()) selected.push_back(i);
   const sieve::SieveSetResult res = sieve::BuildSieveSet(*MSHSieve->model(), selected);
+  // The grid starts afresh; so do the diameters read from its grading.
+  forgetDiameters();
   if (res.warning) showMessage(res.warning->title, res.warning->text, true);
   txtErr->clear();
 }
@@ -463,6 +466,8 @@ bool frmSieve::cmdCal_Click() {
   sieveEditor->hideEditor();
   const sieve::CalcResult res = sieve::Calculate(*MSHSieve->model(), txtGsoil->text(), txtWl->text());
   if (res.boxesChanged) {
+    // The diameters of the last plot belong to the grading it read.
+    forgetDiameters();
     // The key percentages come from this calculation only: a sieve not in
     // the set leaves its box empty.
     txtErr->setText(res.txtErr);
@@ -485,6 +490,14 @@ void frmSieve::lockDiameterBoxes(bool locked) {
     box->setReadOnly(locked);
     box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
   }
+}
+
+void frmSieve::forgetDiameters() {
+  mD60_.clear();
+  mD30_.clear();
+  mD10_.clear();
+  for (QLineEdit* box : {txtD60, txtD30, txtD10, txtCu, txtCc}) box->clear();
+  plotCurrent_ = false;
 }
 
 void frmSieve::showDiameterBoxes(const sieve::DiameterBoxes& boxes) {
@@ -514,6 +527,7 @@ bool frmSieve::cmdgraph_Click() {
   mD60_ = res.mD60;
   mD30_ = res.mD30;
   mD10_ = res.mD10;
+  plotCurrent_ = res.ok;
   graph_ = res.graph;
   sieve::DrawGradingGraph({picgraph1->surface(), picGraph->surface()}, graph_);
   graphDrawn_ = true;
@@ -553,6 +567,7 @@ bool frmSieve::cmdClass_Click() {
   in.mD30 = mD30_;
   in.mD10 = mD10_;
   in.material = material();
+  in.plotted = plotCurrent_;
   const sieve::ClassifyResult res = sieve::Classify(in);
   if (!res.ok) {
     if (res.error) showMessage(*res.error);

@@ -103,7 +103,9 @@ class frmSieve : public TestWindow {
   // "Import LL - PL": the limits of the Atterberg test of the same material.
   // False (after a message) when they could not be read.
   bool cmdAtt_Click();
-  // "Classify": chart, USCS, AASHTO and the summary record. False when refused.
+  // "Classify": chart, USCS, AASHTO and the summary record. False when refused,
+  // also while the grading has not been plotted since the last Calculate or
+  // sieve set.
   bool cmdClass_Click();
 
   // The window's working values, for the report and the tests.
@@ -131,11 +133,16 @@ class frmSieve : public TestWindow {
   void drawEmptyGraph();
   void drawEmptyChart();
   void showDiameterBoxes(const sieve::DiameterBoxes& boxes);
+  // The grading changed: the diameters, Cu and Cc of the last plot go, and
+  // Classify waits for the next plot.
+  void forgetDiameters();
   void lockDiameterBoxes(bool locked);
   void setWashingBoxes(bool enabled);
 
   sieve::WorkGrids work_;
   QString mD60_, mD30_, mD10_;
+  // The last Plot Graph read the grading the grid holds now.
+  bool plotCurrent_ = false;
   // Something beyond the empty frame has been drawn on the graph or chart.
   bool graphDrawn_ = false;
   // What the graph box shows since the last Plot Graph; the report draws it.

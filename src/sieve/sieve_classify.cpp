@@ -291,6 +291,10 @@ ClassifyResult Classify(const ClassifyInput& in) {
     res.error = message(QStringLiteral("Please input liquid limit and plastic limit before."));
     return res;
   }
+  if (!in.plotted) {
+    res.error = message(QStringLiteral("Please press Plot Graph before Classify."));
+    return res;
+  }
   if (num::OutOfRange(in.txtLL) || num::OutOfRange(in.txtPL)) {
     res.error = message((num::OutOfRange(in.txtLL) ? QStringLiteral("Liquid Limit (LL)")
                                                     : QStringLiteral("Plastic Limit (PL)")) +

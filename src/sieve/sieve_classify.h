@@ -125,6 +125,9 @@ struct ClassifyInput {
   QString txtP4, txtP10, txtP40, txtP200;
   QString mD60, mD30, mD10;  // the diameters of the last plot (empty = not determinable)
   QString material;          // gMaterial: "Soil" or "Crush"
+  // The last plot read the grading the percentages come from; false after a
+  // Calculate or a sieve set that no plot has followed.
+  bool plotted = true;
 };
 
 struct ClassifyResult {
@@ -142,7 +145,9 @@ struct ClassifyResult {
 };
 
 // "Classify": refuses with a message while a limit box is blank ("Please
-// input liquid limit and plastic limit before."), while a key percentage is
+// input liquid limit and plastic limit before."), while the grading has not
+// been plotted since it changed ("Please press Plot Graph before
+// Classify."), while a key percentage is
 // missing (its sieve not in the set, or not calculated), or when a coarse
 // soil with 12 % fines or less has no D60, D30 or D10 for its gradation;
 // otherwise classifies by both systems and gathers the summary entry.

@@ -5,7 +5,7 @@
 // MSHSieve: the sieve grid the technician sees (caption row and ten sieve
 // rows; name, opening and the two masses typed, the rest computed).
 // MSHData, MSH2, MSH3: the hidden working grids of the grading curve (the
-// grading points, the spline's working columns and the smoothed curve), kept
+// grading points, the smoothed curve's tangents and the smoothed curve), kept
 // by the window for the report's chart page.
 
 #include <QString>
@@ -56,11 +56,12 @@ void ShapeSieveGrid(GridModel& MSHSieve);
 
 // The hidden working grids, owned by the window for its lifetime and
 // rewritten by every plot: MSHData (grading points: size, percent passing),
-// MSH2 (the spline's five working columns), MSH3 (the smoothed curve: size,
-// percent passing). Row 0 of each is a header that holds no text.
+// MSH2 (the smoothed curve's widths, secant slopes and tangents), MSH3 (the
+// smoothed curve: size, percent passing). Row 0 of each is a header that
+// holds no text.
 struct WorkGrids {
   GridModel MSHData{kSieveRows, 2, 1, 0};
-  GridModel MSH2{2, 5, 1, 0};
+  GridModel MSH2{2, 3, 1, 0};
   GridModel MSH3{2, 2, 1, 0};
 };
 

@@ -83,6 +83,17 @@ std::optional<double> CharacteristicDiameter(const std::vector<SizePercent>& pts
   return std::nullopt;
 }
 
+QString CurveDiameter(const std::vector<SizePercent>& rows, double p) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!(rows[i].percent < p)) continue;
+    if (i == 0) return QString();  // coarser than the largest sieve
+    return rows[i - 1].sizeText;
+  }
+  // The curve ends on the finest sieve: exactly at p there, that is its size.
+  if (!rows.empty() && rows.back().percent == p) return rows.back().sizeText;
+  return QString();
+}
+
 int GatherGradingPoints(const GridModel& g, GridModel& MSHData) {
   int n = 0;
   for (int r = kFirstSieveRow; r <= kLastSieveRow; ++r) {
@@ -167,6 +178,10 @@ PlotResult PlotGraph(const GridModel& MSHSieve, GridModel& MSHData, GridModel& M
     res.mD60 = AfterEquals(o.boxD60);
     res.mD30 = AfterEquals(o.boxD30);
     res.mD10 = AfterEquals(o.boxD10);
+  } else if (o.smooth) {
+    res.mD60 = CurveDiameter(curveRows, 60);
+    res.mD30 = CurveDiameter(curveRows, 30);
+    res.mD10 = CurveDiameter(curveRows, 10);
   } else {
     res.mD60 = diameterText(CharacteristicDiameter(curveRows, 60));
     res.mD30 = diameterText(CharacteristicDiameter(curveRows, 30));

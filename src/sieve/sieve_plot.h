@@ -12,8 +12,13 @@
 // gives its own size. A diameter above the largest sieve (the first point
 // already at or below p) or below the finest (the finest point above p) is
 // not determinable: its text is empty, never extrapolated and never kept
-// from an earlier plot. The smoothed curve is read the same way between its
-// rows.
+// from an earlier plot.
+//
+// The smoothed curve is read at its own resolution, without interpolation:
+// the diameter is the size text of the last curve row at or above p, the
+// row before the first one below p. Not determinable when already the first
+// row is below p, or when the curve never reaches p (its finest row exactly
+// at p gives that row's size).
 //
 //   Cu = D60 / D10;  Cc = D30^2 / (D10 x D60)
 // each computed from the diameters at full precision, shown "0.00", and
@@ -69,6 +74,11 @@ GradingGraphData GraphDataFrom(const GridModel& MSHSieve, const GridModel& MSHDa
 // the rule at the top of this file; nothing when not determinable.
 std::optional<double> CharacteristicDiameter(const std::vector<SizePercent>& points, double p);
 
+// Diameter at percent passing p read from the rows of the smoothed curve,
+// coarse to fine, by the rule at the top of this file: the size text of a
+// row, empty when not determinable.
+QString CurveDiameter(const std::vector<SizePercent>& rows, double p);
+
 // The grading points: MSHSieve rows 1-10 up to the first whose opening does
 // not read above 0 (the pan, an empty row), copied as texts (opening, percent
 // passing) into MSHData rows 1..n, Rows = n + 1. Returns n.
@@ -105,7 +115,7 @@ struct PlotResult {
 };
 
 // The whole command. MSHData receives the grading points; with smoothing,
-// grids.MSH2 and grids.MSH3 the spline's work and curve. Refused with a
+// MSH2 and MSH3 the smoothed curve's tangents and rows. Refused with a
 // message: fewer than two grading points, a grading point without a percent
 // passing (Calculate not run), a cell or box out of range, or a smoothed
 // curve that cannot be formed. A refused plot computes nothing: no curve, no

@@ -1,6 +1,6 @@
 #include "sieve/sieve_spline.h"
 
-#include "fit/natural_spline.h"
+#include "fit/monotone_cubic.h"
 
 #include <cmath>
 
@@ -49,8 +49,8 @@ std::optional<CalcMessage> CheckSplinePoints(const std::vector<SizePercent>& pts
                                       "opening (the pan does not count).")};
   for (size_t i = 0; i < pts.size(); ++i) {
     if (!(pts[i].size > 0)) return cannotForm();
-    // Openings must fall from row to row by more than the seven decimals the
-    // working grid keeps.
+    // Openings must fall from row to row by more than the seven decimals
+    // MSH2 keeps of their widths.
     if (i > 0 && !(num::Val(F(pts[i - 1].size - pts[i].size)) > 0))
       return CalcMessage{kTitleWarning,
                          QStringLiteral("The smoothed grading curve needs sieve openings that "
@@ -69,47 +69,59 @@ std::optional<CalcMessage> CheckSplinePoints(const std::vector<SizePercent>& pts
   return std::nullopt;
 }
 
-std::optional<CalcMessage> SplineSecondDerivatives(const std::vector<SizePercent>& pts,
-                                                   GridModel& MSH2) {
+std::optional<CalcMessage> CurveTangents(const std::vector<SizePercent>& pts,
+                                         std::vector<double>& tangents, GridModel& MSH2) {
+  tangents.clear();
   if (auto err = CheckSplinePoints(pts)) return err;
   std::vector<double> x, y;
   for (const SizePercent& p : pts) {
     x.push_back(p.size);
     y.push_back(p.percent);
   }
-  if (!fit::NaturalSplineTable(x, y, MSH2)) return cannotForm();
+  std::optional<std::vector<double>> m = fit::MonotoneCubicTangents(x, y);
+  if (!m || m->size() != pts.size()) return cannotForm();
+  tangents = std::move(*m);
+
+  const int n = int(pts.size());
+  MSH2.setRows(n + 1);
+  MSH2.setCols(kTangentCols);
+  MSH2.clearCells();
+  for (int i = 1; i <= n; ++i) {
+    const size_t k = size_t(i - 1);
+    if (i < n) {
+      const double width = x[k + 1] - x[k];
+      MSH2.setText(i, kColWidth, F(width));
+      MSH2.setText(i, kColSecant, F((y[k + 1] - y[k]) / width));
+    }
+    MSH2.setText(i, kColTangent, F(tangents[k]));
+  }
   return std::nullopt;
 }
 
 namespace {
 
-// The cubic of one segment with its second derivatives already read:
-// S(X) = M1 B (B^2/h - h)/6 + M2 A (A^2/h - h)/6 + y1 B/h + y2 A/h,
-// A = X - x1, B = x2 - X, h = x2 - x1 (negative for falling sizes).
+// One segment of the curve: from (x1, y1) to (x2, y2) with tangents m1, m2.
 struct Segment {
   double x1, x2, y1, y2, m1, m2;
-  double at(double X) const { return fit::NaturalSplineAt(x1, x2, y1, y2, m1, m2, X); }
+  double at(double X) const { return fit::MonotoneCubicAt(x1, x2, y1, y2, m1, m2, X); }
 };
 
-Segment segmentOf(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i) {
-  return Segment{pts[size_t(i)].size,    pts[size_t(i) + 1].size, pts[size_t(i)].percent,
-                 pts[size_t(i) + 1].percent, MSH2.value(i + 1, 4), MSH2.value(i + 2, 4)};
+Segment segmentOf(const std::vector<SizePercent>& pts, const std::vector<double>& m, size_t i) {
+  return Segment{pts[i].size, pts[i + 1].size, pts[i].percent, pts[i + 1].percent, m[i], m[i + 1]};
 }
 
 }  // namespace
 
-double SplineValue(const std::vector<SizePercent>& pts, const GridModel& MSH2, int i, double X) {
-  return segmentOf(pts, MSH2, i).at(X);
-}
-
-std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, const GridModel& MSH2,
-                                       double step, GridModel& MSH3) {
+std::optional<CalcMessage> WalkCurve(const std::vector<SizePercent>& pts,
+                                     const std::vector<double>& tangents, double step,
+                                     GridModel& MSH3) {
   if (auto err = CheckSplinePoints(pts, step)) return err;
-  const int n = int(pts.size());
+  if (tangents.size() != pts.size()) return cannotForm();
+  const size_t n = pts.size();
   std::vector<std::pair<QString, QString>> out;
-  size_t rows = size_t(n);
-  for (int i = 0; i + 1 < n; ++i)
-    rows += size_t(walkedSteps(pts[size_t(i)].size, pts[size_t(i) + 1].size, step));
+  size_t rows = n;
+  for (size_t i = 0; i + 1 < n; ++i)
+    rows += size_t(walkedSteps(pts[i].size, pts[i + 1].size, step));
   out.reserve(rows);
   Segment seg{};
   auto add = [&](double X) {
@@ -117,10 +129,10 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
   };
 
   double X = pts[0].size;
-  for (int i = 0; i < n - 1; ++i) {
-    const double upper = pts[size_t(i)].size, lower = pts[size_t(i) + 1].size;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double upper = pts[i].size, lower = pts[i + 1].size;
     const long long steps = walkedSteps(upper, lower, step);
-    seg = segmentOf(pts, MSH2, i);
+    seg = segmentOf(pts, tangents, i);
     const QString lowerText = num::FormatMask(lower, kMaskCurveSize);
     for (long long j = 1; j <= steps; ++j) {
       // The first row of the curve is the first point itself.
@@ -149,8 +161,9 @@ std::optional<CalcMessage> SplineCurve(const std::vector<SizePercent>& pts, cons
 std::optional<CalcMessage> SmoothCurve(const std::vector<SizePercent>& points, GridModel& MSH2,
                                        GridModel& MSH3, double step) {
   if (auto err = CheckSplinePoints(points, step)) return err;
-  if (auto err = SplineSecondDerivatives(points, MSH2)) return err;
-  return SplineCurve(points, MSH2, step, MSH3);
+  std::vector<double> tangents;
+  if (auto err = CurveTangents(points, tangents, MSH2)) return err;
+  return WalkCurve(points, tangents, step, MSH3);
 }
 
 }  // namespace sieve

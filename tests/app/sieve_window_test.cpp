@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -99,6 +102,19 @@ class SieveWindowTest : public shelltest::WindowDriver<frmSieve> {
     for (const Reading& r : readings) enter(r.empty);
     press(w->MSHSieve, 1, 3);
     for (const Reading& r : readings) enter(r.withSoil);
+  }
+  // A project with the soil's window, the washed sample calculated and
+  // plotted with straight segments.
+  frmSieve* plottedWashedSample() {
+    openMain();
+    openProject(makeProject("TALU_Road.mdb"));
+    frmSieve* w = choose("mnuSie1");
+    if (!w) return nullptr;
+    typeWashedSample(w);
+    click(w->cmdCal);
+    showPage(w, 1);
+    click(w->cmdgraph);
+    return w;
   }
 };
 
@@ -198,7 +214,7 @@ TEST_F(SieveWindowTest, WashedSampleFromTheSieveSetToTheSummaryAndBack) {
   EXPECT_TRUE(w->cmdClass->isEnabled());
   const QString straightD60 = w->mD60();
 
-  // Smoothed: the curve through the spline's rows, ending on the finest sieve.
+  // Smoothed: the curve through the smoothed rows, ending on the finest sieve.
   click(w->chkSmooth);
   click(w->cmdgraph);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -412,16 +428,86 @@ TEST_F(SieveWindowTest, TheSieveSetTakesAtMostTenSieves) {
   EXPECT_EQ(w->txtErr->text(), "");
 }
 
-// Typed diameters: Plot Graph takes them from the boxes, Cu and Cc follow.
-TEST_F(SieveWindowTest, EditedDiametersGiveCuAndCc) {
+// The diameters belong to the grading they were read from: a new Calculate
+// or a new sieve set empties them with Cu and Cc, and Classify asks for Plot
+// Graph until the new grading is plotted, instead of mixing the earlier
+// diameters with the new percentages.
+TEST_F(SieveWindowTest, DiametersOfAnEarlierPlotNeverMeetNewPercentages) {
+  frmSieve* w = plottedWashedSample();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->txtD60->text(), "  D60 = 0.779");
+  typeInto(w->txtLL, "32");
+  typeInto(w->txtPL, "21");
+  auto expectDiametersEmptied = [w](const char* after) {
+    for (QLineEdit* box : {w->txtD60, w->txtD30, w->txtD10, w->txtCu, w->txtCc})
+      EXPECT_EQ(box->text(), "") << after << ": " << box->objectName().toStdString();
+    EXPECT_EQ(w->mD60(), "") << after;
+    EXPECT_EQ(w->mD30(), "") << after;
+    EXPECT_EQ(w->mD10(), "") << after;
+  };
+  auto expectClassifyAsksForThePlot = [&](const char* after) {
+    dialogs.messages.clear();
+    click(w->cmdClass);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << after;
+    EXPECT_EQ(dialogs.messages[0].title, "Soil Classification");
+    EXPECT_EQ(dialogs.messages[0].text, "Please press Plot Graph before Classify.");
+    EXPECT_EQ(w->txtSuscs->text(), "") << after;
+    EXPECT_EQ(table("SUMMARY").value(0, "sum_USCS"), "   ") << after;
+    dialogs.messages.clear();
+  };
+
+  // No. 10 now holds 20 g more: the percentages change with the next Calculate.
+  showPage(w, 0);
+  press(w->MSHSieve, 2, 3);
+  enter("440");
+  click(w->cmdCal);
+  ASSERT_EQ(w->txtP10->text(), "73.0");
+  expectDiametersEmptied("Calculate");
+  expectClassifyAsksForThePlot("Calculate");
+
+  // Plotted again, the new grading classifies.
+  click(w->cmdgraph);
+  EXPECT_FALSE(w->mD60().isEmpty());
+  click(w->cmdClass);
+  ASSERT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  EXPECT_EQ(table("SUMMARY").value(0, "sum_USCS"), w->txtSuscs->text());
+  store("SUMMARY", 1, {{"sum_USCS", "   "}});
+
+  // The same sieves picked again: the grid starts afresh, and so do the
+  // diameters.
+  click(w->cmdSieve);
+  EXPECT_EQ(w->MSHSieve->text(1, 7), "");
+  expectDiametersEmptied("Add/Modified");
+  w->txtSuscs->clear();
+  expectClassifyAsksForThePlot("Add/Modified");
+}
+
+// The labels of the sample masses and their tool tips.
+TEST_F(SieveWindowTest, MassLabelsReadAsWritten) {
   openMain();
   openProject(makeProject("TALU_Road.mdb"));
   frmSieve* w = choose("mnuSie1");
   ASSERT_NE(w, nullptr);
-  typeWashedSample(w);
-  click(w->cmdCal);
-  showPage(w, 1);
-  click(w->cmdgraph);
+  const std::pair<QString, QString> expected[] = {
+      {"Dry Mass of Original Sample, (g)", "น้ำหนักดินแห้งเริ่มต้น"},
+      {"Dry Mass after Washing      , (g)", "น้ำหนักดินหลังจากล้างน้ำ"},
+      {"Percent of Mass Loss", "เปอร์เซ็นต์ความผิดพลาด"},
+      {"Mass Loss through Washing, (g)", "น้ำหนักดินที่หายไป"}};
+  const QList<QLabel*> labels = w->FraWt->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 4);
+  for (const auto& [text, tip] : expected) {
+    const auto it = std::find_if(labels.begin(), labels.end(),
+                                 [&](const QLabel* l) { return l->text() == text; });
+    ASSERT_NE(it, labels.end()) << text.toStdString();
+    EXPECT_EQ((*it)->toolTip(), tip) << text.toStdString();
+  }
+  saveShot(w, "sieve_mass_labels.png");
+}
+
+// Typed diameters: Plot Graph takes them from the boxes, Cu and Cc follow.
+TEST_F(SieveWindowTest, EditedDiametersGiveCuAndCc) {
+  frmSieve* w = plottedWashedSample();
+  ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->txtD60->isReadOnly());
   click(w->chkEdit);
   EXPECT_FALSE(w->txtD60->isReadOnly());

@@ -138,6 +138,11 @@ struct Refusal {
   std::vector<std::pair<int, const char*>> sieveMasses;  // (row, mass of sieve) overrides
   const char* messagePart;
 };
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << c.label << " (dry mass \"" << c.dryMass << "\", washing loss \"" << c.washLoss << "\"";
+  for (const auto& [row, mass] : c.sieveMasses) *os << ", row " << row << " masses \"" << mass << "\"";
+  *os << ")";
+}
 
 class SieveCalcRefusal : public ::testing::TestWithParam<Refusal> {};
 

@@ -24,6 +24,10 @@ struct UscsCase {
   const char* symbol;
   const char* name;
 };
+void PrintTo(const UscsCase& c, std::ostream* os) {
+  *os << c.label << " (P4 " << c.p4 << ", P200 " << c.p200 << ", LL " << c.ll << ", PL " << c.pl
+      << ", D60/30/10 " << c.d60 << "/" << c.d30 << "/" << c.d10 << " -> " << c.symbol << ")";
+}
 
 class Uscs : public ::testing::TestWithParam<UscsCase> {};
 
@@ -152,6 +156,10 @@ struct AashtoCase {
   const char* text;
   const char* description;
 };
+void PrintTo(const AashtoCase& c, std::ostream* os) {
+  *os << c.label << " (P10 " << c.p10 << ", P40 " << c.p40 << ", P200 " << c.p200 << ", LL "
+      << c.ll << ", PL " << c.pl << " -> " << c.text << ")";
+}
 
 class Aashto : public ::testing::TestWithParam<AashtoCase> {};
 
@@ -269,11 +277,33 @@ TEST(Classify, NonPlasticSoilHasNoChartPoint) {
   EXPECT_EQ(r.txtSuscs, "SP-SM");
 }
 
+// Percentages that no plot has read since they changed: the diameters cannot
+// be theirs, so nothing is classified; blank limits are still named first.
+TEST(Classify, WaitsForThePlotOfTheCurrentGrading) {
+  ClassifyInput in = WashedSampleInput();
+  in.plotted = false;
+  const ClassifyResult r = Classify(in);
+  EXPECT_FALSE(r.ok);
+  ASSERT_TRUE(r.error);
+  EXPECT_EQ(r.error->title, "Soil Classification");
+  EXPECT_EQ(r.error->text, "Please press Plot Graph before Classify.");
+  EXPECT_EQ(r.txtSuscs, "");
+  EXPECT_FALSE(r.summary);
+  in.txtPL = QStringLiteral(" ");
+  const ClassifyResult blank = Classify(in);
+  ASSERT_TRUE(blank.error);
+  EXPECT_EQ(blank.error->text, "Please input liquid limit and plastic limit before.");
+}
+
 struct ClassifyRefusal {
   const char* label;
   const char *ll, *pl, *p4, *p10, *p40, *p200, *d10;
   const char* text;
 };
+void PrintTo(const ClassifyRefusal& c, std::ostream* os) {
+  *os << c.label << " (LL \"" << c.ll << "\", PL \"" << c.pl << "\", P4/10/40/200 \"" << c.p4
+      << "\"/\"" << c.p10 << "\"/\"" << c.p40 << "\"/\"" << c.p200 << "\", D10 \"" << c.d10 << "\")";
+}
 
 class ClassifyRefused : public ::testing::TestWithParam<ClassifyRefusal> {};
 

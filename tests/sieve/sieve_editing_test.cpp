@@ -71,6 +71,10 @@ struct KeyCase {
   const char* stored;   // the pressed cell afterwards; nullptr: unchanged
   const char* boxText;  // nullptr: the new current cell's text
 };
+void PrintTo(const KeyCase& k, std::ostream* os) {
+  *os << k.label << " (\"" << k.typed << "\" in row " << k.row << " column " << k.col
+      << " -> row " << k.toRow << " column " << k.toCol << ")";
+}
 
 class SieveEditorKeys : public SieveEditor, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -9,6 +9,7 @@
 #include "sieve_fixture.h"
 
 #include "common/numbers.h"
+#include "sieve/sieve_classify.h"
 #include "sieve/sieve_plot.h"
 
 using namespace sieve;
@@ -75,6 +76,13 @@ struct DiameterCase {
   double p;
   std::optional<double> expected;
 };
+void PrintTo(const DiameterCase& c, std::ostream* os) {
+  *os << c.label << " (D" << c.p << " of";
+  for (const auto& [d, p] : c.points) *os << " " << d << " mm " << p << " %,";
+  *os << " -> ";
+  if (c.expected) *os << *c.expected << " mm)";
+  else *os << "none)";
+}
 
 class Diameter : public ::testing::TestWithParam<DiameterCase> {};
 
@@ -126,6 +134,9 @@ struct BoxCase {
   const char *txtD60, *txtCu, *txtCc;
   bool unlock;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << c.label << " (D60 \"" << c.d60 << "\", D30 \"" << c.d30 << "\", D10 \"" << c.d10 << "\")";
+}
 
 class ResultBoxes : public ::testing::TestWithParam<BoxCase> {};
 
@@ -181,10 +192,55 @@ TEST(Plot, SmoothedCurveEndsOnTheFinestSieve) {
   EXPECT_EQ(r.graph.curve.front(), QPointF(4.75, 90));
   EXPECT_EQ(r.graph.curve.back(), QPointF(0.075, 9.6));
   EXPECT_EQ(t.work.MSH3.text(t.work.MSH3.rows() - 1, 0), "0.075");
-  // D10 lies between the last two curve rows: found, below 0.085 mm.
-  EXPECT_GT(num::Val(r.mD10), 0.075);
-  EXPECT_LT(num::Val(r.mD10), 0.085);
-  EXPECT_EQ(r.boxes.txtD10.left(8), "  D10 = ");
+  // D10 is the last curve row at or above 10 %: 0.085 mm, one step above
+  // the finest sieve's 9.6 %.
+  EXPECT_EQ(r.mD10, "0.085");
+  EXPECT_EQ(r.boxes.txtD10, "  D10 = 0.085");
+}
+
+// Sieves far apart: No. 4, 10, 40 and 200 passing 90.0, 75.9, 49.8 and 9.6 %.
+// Between 4.75 and 2.00 mm a curve that bends freely dips below 75.9 % and
+// climbs back; less soil cannot pass a larger opening, and the diameters read
+// off such a curve turned this SP-SC into an SW-SC.
+TEST(Plot, SmoothingNeitherRaisesTheGradingNorChangesTheClass) {
+  GridModel g;
+  Fill(g, {{"#4", "", ""}, {"#10", "", ""}, {"#40", "", ""}, {"#200", "", ""}, {"Pan", "", ""}});
+  const char* passing[] = {"90.0", "75.9", "49.8", "9.6", "0.0"};
+  for (int r = 1; r <= 5; ++r) g.setText(r, kColPassing, QString::fromLatin1(passing[r - 1]));
+
+  auto classify = [&g](bool smooth) -> QString {
+    WorkGrids work;
+    PlotOptions o;
+    o.smooth = smooth;
+    const PlotResult plot = PlotGraph(g, work.MSHData, work.MSH2, work.MSH3, o);
+    EXPECT_TRUE(plot.ok);
+    if (smooth) {
+      const GridModel& curve = work.MSH3;
+      EXPECT_GT(curve.rows(), 400);
+      for (int r = 2; r < curve.rows(); ++r) {
+        EXPECT_LE(curve.value(r, 1), curve.value(r - 1, 1))
+            << "rises from " << curve.text(r - 1, 0).toStdString() << " mm to "
+            << curve.text(r, 0).toStdString() << " mm";
+        if (curve.value(r, 1) > curve.value(r - 1, 1)) break;
+      }
+    }
+    ClassifyInput in;
+    in.txtLL = QStringLiteral("32");
+    in.txtPL = QStringLiteral("21");
+    in.txtP4 = QStringLiteral("90.0");
+    in.txtP10 = QStringLiteral("75.9");
+    in.txtP40 = QStringLiteral("49.8");
+    in.txtP200 = QStringLiteral("9.6");
+    in.mD60 = plot.mD60;
+    in.mD30 = plot.mD30;
+    in.mD10 = plot.mD10;
+    in.material = QStringLiteral("Soil");
+    const ClassifyResult r = Classify(in);
+    EXPECT_TRUE(r.ok) << (r.error ? r.error->text.toStdString() : std::string());
+    return r.txtSuscs;
+  };
+  EXPECT_EQ(classify(false), "SP-SC");
+  EXPECT_EQ(classify(true), "SP-SC");
 }
 
 struct PlotRefusal {
@@ -194,6 +250,9 @@ struct PlotRefusal {
   bool smooth;
   const char* messagePart;
 };
+void PrintTo(const PlotRefusal& c, std::ostream* os) {
+  *os << c.label << (c.smooth ? " (smoothed)" : " (straight)");
+}
 
 class PlotRefused : public ::testing::TestWithParam<PlotRefusal> {};
 

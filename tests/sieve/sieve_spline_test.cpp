@@ -1,5 +1,5 @@
-// The smoothed grading curve: the natural spline's working columns, the walk
-// at 0.01 mm, and the end point of every segment.
+// The smoothed grading curve: its tangents, the walk at 0.01 mm, the end
+// point of every segment, and the diameters read off its rows.
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,26 @@ std::vector<SizePercent> ThreePoints() {
   return Points({{"4.75", "90.0"}, {"2.00", "60.0"}, {"0.425", "30.0"}});
 }
 
-TEST(SieveSpline, SecondDerivativesOfThreePoints) {
+TEST(SieveSpline, TangentsOfThreePoints) {
   GridModel MSH2(2, 5, 1, 0);
-  ASSERT_FALSE(SplineSecondDerivatives(ThreePoints(), MSH2));
+  std::vector<double> m;
+  ASSERT_FALSE(CurveTangents(ThreePoints(), m, MSH2));
+  // Secants 30 / 2.75 and 30 / 1.575 (percent per mm, both falling with the
+  // size); inside, their mean; at the ends, the end secant.
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_DOUBLE_EQ(m[0], 120.0 / 11);
+  EXPECT_DOUBLE_EQ(m[1], (120.0 / 11 + 400.0 / 21) / 2);
+  EXPECT_DOUBLE_EQ(m[2], 400.0 / 21);
   EXPECT_EQ(MSH2.rows(), 4);
-  EXPECT_EQ(MSH2.text(1, 2), "-2.7500000");  // c1
-  EXPECT_EQ(MSH2.text(2, 0), "-2.7500000");  // a2
-  EXPECT_EQ(MSH2.text(2, 1), "-8.6500000");  // b2
-  EXPECT_EQ(MSH2.text(2, 2), "-1.5750000");  // c2
-  EXPECT_EQ(MSH2.text(2, 3), "48.8311688");  // d2
-  EXPECT_EQ(MSH2.text(1, 4), "0.0000000");
-  EXPECT_EQ(MSH2.text(2, 4), "-5.6452218");
-  EXPECT_EQ(MSH2.text(3, 4), "0.0000000");
+  EXPECT_EQ(MSH2.cols(), kTangentCols);
+  EXPECT_EQ(MSH2.text(1, kColWidth), "-2.7500000");
+  EXPECT_EQ(MSH2.text(1, kColSecant), "10.9090909");
+  EXPECT_EQ(MSH2.text(2, kColWidth), "-1.5750000");
+  EXPECT_EQ(MSH2.text(2, kColSecant), "19.0476190");
+  EXPECT_EQ(MSH2.text(3, kColWidth), "");
+  EXPECT_EQ(MSH2.text(1, kColTangent), "10.9090909");
+  EXPECT_EQ(MSH2.text(2, kColTangent), "14.9783550");
+  EXPECT_EQ(MSH2.text(3, kColTangent), "19.0476190");
 }
 
 TEST(SieveSpline, WalkClosesEverySegmentOnItsLowerPoint) {
@@ -48,33 +56,63 @@ TEST(SieveSpline, WalkClosesEverySegmentOnItsLowerPoint) {
   EXPECT_EQ(MSH3.rows(), 435);
   EXPECT_EQ(rows[0].sizeText, "4.750");
   EXPECT_EQ(rows[0].percentText, "90.0000000");
-  EXPECT_EQ(rows[1].percentText, "89.9167827");
-  EXPECT_EQ(rows[2].percentText, "89.8335633");
+  EXPECT_EQ(rows[1].percentText, "89.8910565");
+  EXPECT_EQ(rows[2].percentText, "89.7824058");
   EXPECT_EQ(rows[274].sizeText, "2.010");
-  EXPECT_EQ(rows[274].percentText, "60.1605569");
+  EXPECT_EQ(rows[274].percentText, "60.1494881");
   EXPECT_EQ(rows[275].sizeText, "2.000");
   EXPECT_EQ(rows[275].percentText, "60.0000000");
   EXPECT_EQ(rows[276].sizeText, "1.990");
-  EXPECT_EQ(rows[276].percentText, "59.8388796");
+  EXPECT_EQ(rows[276].percentText, "59.8497014");
   EXPECT_EQ(rows[432].sizeText, "0.430");
-  EXPECT_EQ(rows[432].percentText, "30.1026474");
+  EXPECT_EQ(rows[432].percentText, "30.0953025");
   EXPECT_EQ(rows[433].sizeText, "0.425");
   EXPECT_EQ(rows[433].percentText, "30.0000000");
 }
+
+struct CurveDiameterCase {
+  const char* label;
+  std::vector<std::pair<const char*, const char*>> rows;  // size, percent passing
+  double p;
+  const char* expected;  // "" when not determinable
+};
+void PrintTo(const CurveDiameterCase& c, std::ostream* os) {
+  *os << c.label << " (D" << c.p << " -> \"" << c.expected << "\")";
+}
+
+class CurveDiameterRead : public ::testing::TestWithParam<CurveDiameterCase> {};
+
+// The last row at or above p, at the curve's own resolution: no interpolation.
+TEST_P(CurveDiameterRead, LastRowAtOrAboveP) {
+  const CurveDiameterCase& c = GetParam();
+  std::vector<SizePercent> rows;
+  for (const auto& [d, p] : c.rows) rows.push_back(SizePercent::FromTexts(d, p));
+  EXPECT_EQ(CurveDiameter(rows, c.p), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurveDiameterRead,
+    ::testing::Values(
+        CurveDiameterCase{"RowBeforeTheFirstBelow", {{"1.010", "61.0"}, {"1.000", "60.4"},
+                                                     {"0.990", "59.7"}}, 60, "1.000"},
+        CurveDiameterCase{"RowsAtPTheLastCounts", {{"2.010", "60.5"}, {"2.000", "60.0"},
+                                                   {"1.990", "60.0"}, {"1.980", "59.9"}}, 60,
+                          "1.990"},
+        CurveDiameterCase{"FirstRowBelow", {{"4.750", "55.0"}, {"4.740", "54.0"}}, 60, ""},
+        CurveDiameterCase{"NeverReachesP", {{"0.085", "12.1"}, {"0.075", "11.0"}}, 10, ""},
+        CurveDiameterCase{"FinestRowExactlyAtP", {{"0.430", "30.1"}, {"0.425", "30.0"}}, 30,
+                          "0.425"},
+        CurveDiameterCase{"NoRows", {}, 60, ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SieveSpline, DiametersFromTheCurveRows) {
   GridModel MSH2(2, 5, 1, 0), MSH3(2, 2, 1, 0);
   ASSERT_FALSE(SmoothCurve(ThreePoints(), MSH2, MSH3));
   const std::vector<SizePercent> rows = ReadRows(MSH3);
-  EXPECT_DOUBLE_EQ(*CharacteristicDiameter(rows, 60), 2.0);
+  EXPECT_EQ(CurveDiameter(rows, 60), "2.000");
   // The finest sieve's own row gives D30; no row falls to 10 %.
-  EXPECT_DOUBLE_EQ(*CharacteristicDiameter(rows, 30), 0.425);
-  EXPECT_FALSE(CharacteristicDiameter(rows, 10));
-  // Between two rows: log size, not the coarser row's size.
-  const std::optional<double> d45 = CharacteristicDiameter(rows, 45);
-  ASSERT_TRUE(d45);
-  EXPECT_GT(*d45, 0.425);
-  EXPECT_LT(*d45, 2.0);
+  EXPECT_EQ(CurveDiameter(rows, 30), "0.425");
+  EXPECT_EQ(CurveDiameter(rows, 10), "");
 }
 
 TEST(SieveSpline, SegmentOfWholeStepsHasNoDoubleRow) {
@@ -94,8 +132,9 @@ TEST(SieveSpline, SegmentOfWholeStepsHasNoDoubleRow) {
 TEST(SieveSpline, TwoPointsGiveOneSegmentWithoutBending) {
   GridModel MSH2(2, 5, 1, 0), MSH3(2, 2, 1, 0);
   ASSERT_FALSE(SmoothCurve(Points({{"2.00", "80.0"}, {"0.425", "20.0"}}), MSH2, MSH3));
-  EXPECT_EQ(MSH2.text(1, 4), "0.0000000");
-  EXPECT_EQ(MSH2.text(2, 4), "0.0000000");
+  // Both tangents are the secant: 60 % over 1.575 mm.
+  EXPECT_EQ(MSH2.text(1, kColTangent), "38.0952381");
+  EXPECT_EQ(MSH2.text(2, kColTangent), "38.0952381");
   const std::vector<SizePercent> rows = ReadRows(MSH3);
   EXPECT_EQ(rows.front().sizeText, "2.000");
   EXPECT_EQ(rows.back().sizeText, "0.425");
