@@ -31,7 +31,9 @@
 
 #include "common/colors.h"
 #include "common/twips.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/grid/gridwidget.h"
+#include "platform/surface/pdftools.h"
 #include "platform/surface/picturebox.h"
 #include "report/preview_window.h"
 #include "shell/testwindow.h"
@@ -519,6 +521,63 @@ TEST_F(SieveWindowTest, EditedDiametersGiveCuAndCc) {
   EXPECT_EQ(w->txtCu->text(), " Cu = 12.00");
   click(w->chkEdit);
   EXPECT_TRUE(w->txtD60->isReadOnly());
+}
+
+// A preview left open follows the window: the page switch and Print draw
+// the limits and classes as they are at that moment.
+TEST_F(SieveWindowTest, OpenPreviewShowsAChangedClassificationAtTheNextSwitchAndOnPaper) {
+  frmSieve* w = plottedWashedSample();
+  ASSERT_NE(w, nullptr);
+  typeInto(w->txtLL, "32");
+  typeInto(w->txtPL, "21");
+  click(w->cmdClass);
+  ASSERT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  click(w->cmdView);
+  report::frmPreview* preview = report::PreviewWindow();
+  ASSERT_NE(preview, nullptr);
+  auto shown = [preview] {
+    return dynamic_cast<const sieve::SieveReportData*>(&preview->body()->data());
+  };
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->txtLL, "32");
+
+  // Changed and classified again while the preview stays open.
+  typeInto(w->txtLL, "45");
+  typeInto(w->txtPL, "20");
+  click(w->cmdClass);
+  ASSERT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  const QString uscs = w->txtSuscs->text();
+  EXPECT_EQ(shown()->txtLL, "32");  // nothing redrawn until the switch
+  click(preview->cmdNext);
+  EXPECT_EQ(shown()->txtLL, "45");
+  typeInto(w->txtPL, "21");
+  click(preview->cmdNext);
+  EXPECT_EQ(shown()->txtPL, "21");
+  EXPECT_EQ(shown()->txtSuscs, uscs);
+
+  const QString pdf = folder.file("sieve_changed.pdf");
+  dlg::SetPrinterHandler([pdf] {
+    dlg::PrinterAnswer a;
+    a.cancelled = false;
+    a.pdfPath = pdf;
+    return a;
+  });
+  typeInto(w->txtLL, "46");
+  preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
+  dlg::SetPrinterHandler(nullptr);
+  EXPECT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  EXPECT_EQ(shown()->txtLL, "46");
+  if (pdftools::Available()) {
+    const QString page = pdftools::Text(pdf, 2).simplified();
+    EXPECT_TRUE(page.contains("LL = 46")) << page.toStdString();
+  }
+
+  // Closed: the last copy stays, on the screen and on paper.
+  EXPECT_TRUE(closeFromToolbar(w));
+  click(preview->cmdNext);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->txtLL, "46");
+  EXPECT_TRUE(closePreview(preview));
 }
 
 }  // namespace
