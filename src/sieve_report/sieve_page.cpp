@@ -1,11 +1,13 @@
 #include "sieve_report/sieve_page.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/numbers.h"
 #include "common/text.h"
 #include "report/grid_texts.h"
 #include "report/signature.h"
+#include "sieve/sieve_classify.h"
 #include "sieve/sieve_grids.h"
 #include "sieve/sieve_plot.h"
 
@@ -64,9 +66,17 @@ QString Cell(const report::GridTexts& grid, int row, int col) {
 // The value of a result box: what follows its first "=", trimmed.
 QString BoxValue(const QString& text) { return TrimBlanks(AfterEquals(text)); }
 
-// A fraction from the key percentages: a box too large to read prints nothing.
-QString Fraction(double value, bool readable) {
-  return readable ? num::FormatMask(value, kMaskMass) : QString();
+// A key percentage passing (txtP4, txtP200) as the fractions read it: none
+// when the box is blank, as Calculate leaves it for a sieve that is not in
+// the set, or holds no number the program can use.
+std::optional<double> KeyPercent(const QString& text) {
+  if (!num::IsNumeric(text)) return std::nullopt;
+  return num::Val(text);
+}
+
+// A fraction in the mask, or nothing when a percentage it needs is missing.
+QString Fraction(std::optional<double> value) {
+  return value ? num::FormatMask(*value, kMaskMass) : QString();
 }
 
 // The sample block: the method box on the left, the masses and fractions
@@ -80,14 +90,17 @@ void DrawSampleBlock(Surface& s, const Page& p, const SieveReportData& d) {
 
   const double A = s.textWidth(QStringLiteral("Dry Mass of Original Sample"));
   const double B = s.textWidth(QStringLiteral("Plasticity Index"));
-  const double massEnd = X1 + 1800 + A;
+  // The masses end at one X, far enough right of the colon that a mass of
+  // four or five digits keeps a gap after it, and still clear of " grams ".
+  const double massEnd = X1 + 1950 + A;
   const double fractionX = X1 + 4 * p.U + 200;
-  // gravel = 100 - P4; sand = (100 - P200) - (100 - P4); fine = P200
-  const bool readable = !num::OutOfRange(d.txtP4) && !num::OutOfRange(d.txtP200);
-  const double p4 = num::Val(d.txtP4), p200 = num::Val(d.txtP200);
-  const QString fractions[3] = {Fraction(100 - p4, readable),
-                                Fraction((100 - p200) - (100 - p4), readable),
-                                Fraction(p200, readable)};
+  // gravel = 100 - P4 needs No. 4, fine = P200 needs No. 200, and
+  // sand = (100 - P200) - (100 - P4) needs both.
+  const std::optional<double> p4 = KeyPercent(d.txtP4), p200 = KeyPercent(d.txtP200);
+  const QString fractions[3] = {
+      Fraction(p4 ? std::optional(100 - *p4) : std::nullopt),
+      Fraction(p4 && p200 ? std::optional((100 - *p200) - (100 - *p4)) : std::nullopt),
+      Fraction(p200)};
   const QString labels[3] = {QStringLiteral("Dry Mass of Original Sample"),
                              QStringLiteral("Dry Mass after Washing"),
                              QStringLiteral("Mass Loss through Washing")};
@@ -97,8 +110,8 @@ void DrawSampleBlock(Surface& s, const Page& p, const SieveReportData& d) {
   const QString fractionLabels[3] = {QStringLiteral("Gravel Fraction "),
                                      QStringLiteral("Sand Fraction "),
                                      QStringLiteral("Fine Fraction ")};
-  s.setCurrentY(Ytop + p.LH);
   for (int row = 0; row < 3; ++row) {
+    s.setCurrentY(Ytop + (row + 1) * p.LH);
     if (row == 1) {
       // The method, centred in its box on the middle row.
       const QString method = d.wetSieving ? QStringLiteral("Wet Sieving Method")
@@ -107,13 +120,15 @@ void DrawSampleBlock(Surface& s, const Page& p, const SieveReportData& d) {
     }
     PrintAt(s, X1 + 900, labels[row]);
     PrintAt(s, X1 + 1100 + A, QStringLiteral(" :     "));
-    // The masses end at one X.
     PrintAt(s, massEnd - s.textWidth(masses[row]), masses[row]);
     PrintAt(s, X1 + 2100 + A, QStringLiteral(" grams "));
     PrintAt(s, fractionX, fractionLabels[row]);
     PrintAt(s, fractionX + B, QStringLiteral("  :     "));
+    // A fraction that cannot be formed is left blank, without its unit. The
+    // unit stands far enough right to clear a whole fraction, 100.00.
+    if (fractions[row].isEmpty()) continue;
     PrintAt(s, X1 + 4 * p.U + 600 + B, fractions[row]);
-    PrintAt(s, X1 + 4 * p.U + 1100 + B, QStringLiteral("%"), LineEnd::NewLine);
+    PrintAt(s, X1 + 4 * p.U + 1200 + B, QStringLiteral("%"), LineEnd::NewLine);
   }
 
   s.setDrawWidth(1);
@@ -203,10 +218,12 @@ void DrawClassification(Surface& s, const Page& p, const SieveReportData& d, con
 
   s.setCurrentY(Ycls);
   s.setFontBold(true);
+  // The unit follows a number only: "PI = 15.1 %)", but "PI = NP)".
+  const QString pi = HeadingPlasticityIndex(d.txtLL, d.txtPL);
   PrintAt(s, kLeft,
           QStringLiteral("Engineering Soil Classification") + QStringLiteral(" (LL = ") + d.txtLL +
-              QStringLiteral(" % PI = ") + HeadingPlasticityIndex(d.txtLL, d.txtPL) +
-              QStringLiteral(" %)"),
+              QStringLiteral(" % PI = ") + pi +
+              (num::IsNumeric(pi) ? QStringLiteral(" %)") : QStringLiteral(")")),
           LineEnd::NewLine);
   s.setFontBold(false);
 
@@ -259,8 +276,15 @@ QString MassLossRemark(const QString& lossText) {
 }
 
 QString HeadingPlasticityIndex(const QString& llText, const QString& plText) {
-  auto np = [](const QString& t) { return TrimBlanks(t).compare(u"NP", Qt::CaseInsensitive) == 0; };
-  if (np(llText) || np(plText)) return QStringLiteral("NP");
+  // Both limits given: the index the classification works with, so a
+  // plastic limit at or above the liquid limit shows as "NP".
+  if (const std::optional<Limits> limits = ReadLimits(llText, plText)) {
+    if (!limits->nonPlastic && !std::isfinite(limits->pi)) return QString();
+    return PlasticityIndexText(*limits);
+  }
+  // One box blank: the classification does not run; LL - PL as the boxes read.
+  auto np = [](const QString& t) { return TrimBlanks(t).compare(kNonPlastic, Qt::CaseInsensitive) == 0; };
+  if (np(llText) || np(plText)) return kNonPlastic;
   const double pi = num::Val(llText) - num::Val(plText);
   return std::isfinite(pi) ? num::Str(pi) : QString();
 }

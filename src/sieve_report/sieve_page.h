@@ -20,8 +20,10 @@ constexpr double kSieveBodyTop = 3800;
 // text of txtErr, "0.40%") against 2 %; empty for an empty loss text.
 QString MassLossRemark(const QString& lossText);
 
-// The plasticity index of the classification heading: "NP" when a limit box
-// says so, else LL - PL in shortest form ("15.1", "-20").
+// The plasticity index of the classification heading, as the classification
+// reads the limits: "NP" when a limit box says so or the plastic limit is at
+// or above the liquid limit, else LL - PL in shortest form ("15.1"). With
+// one box blank, LL - PL as the boxes read ("-20" for LL blank, PL 20).
 QString HeadingPlasticityIndex(const QString& llText, const QString& plText);
 
 // Draws page 1's body on a surface whose page frame and header block are

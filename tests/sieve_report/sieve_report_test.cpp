@@ -30,6 +30,7 @@
 #include "sieve_report/sieve_page.h"
 #include "support/drawn_records.h"
 #include "support/keep.h"
+#include "support/qt_print.h"
 
 using namespace surface;
 using report::PageTarget;
@@ -135,6 +136,17 @@ QRectF Visible(Surface& s, const DrawRecord& r) {
   return QRectF(x0, r.bounds.top(), s.textWidth(t.mid(a, b - a)), r.bounds.height());
 }
 
+// The texts printed on a label's line to its right, in drawing order: what
+// follows a label of the sample block.
+QStringList RowAfter(const std::vector<DrawRecord>& page, const QString& label) {
+  const DrawRecord* l = FindText(page, label);
+  if (!l) return {QStringLiteral("<no label>")};
+  QStringList out;
+  for (const DrawRecord& r : Texts(page))
+    if (r.at.y() == l->at.y() && r.at.x() > l->at.x()) out << r.text;
+  return out;
+}
+
 bool Overlap(const QRectF& a, const QRectF& b) {
   if (a.isNull() || b.isNull()) return false;
   const QRectF both = a.intersected(b);
@@ -191,7 +203,7 @@ TEST(HeadingPlasticityIndex, LiquidLessPlasticLimitInShortestForm) {
     const char* pl;
     const char* pi;
   } cases[] = {{"35.2", "20.1", "15.1"}, {"40", "28", "12"}, {"", "20", "-20"}, {"NP", "NP", "NP"},
-               {"32", " np", "NP"}};
+               {"32", " np", "NP"}, {"20", "25", "NP"}, {"32", "31.996", "NP"}};
   for (const Case& c : cases)
     EXPECT_EQ(sieve::HeadingPlasticityIndex(QString::fromLatin1(c.ll), QString::fromLatin1(c.pl)),
               QString::fromLatin1(c.pi))
@@ -355,7 +367,7 @@ TEST_F(SieveReport, PageOneKeepsItsLayoutOnTheA4Page) {
 
 // Empty boxes are no errors: no remark for an empty loss, no classification
 // block for blank limits, nothing between the colon and "grams" for an
-// empty mass, fractions of empty percentages read as 0.
+// empty mass, no fractions without the percentages they come from.
 TEST_F(SieveReport, EmptyBoxesLeaveTheirPartsOut) {
   auto d = Fixture();
   d->txtErr.clear();
@@ -375,10 +387,110 @@ TEST_F(SieveReport, EmptyBoxesLeaveTheirPartsOut) {
   }
   EXPECT_FALSE(texts.contains("Group Symbol"));
   EXPECT_TRUE(texts.contains("Dry Sieving Method"));
-  EXPECT_TRUE(texts.contains("100.00"));
-  EXPECT_EQ(texts.count("0.00"), 2);
+  EXPECT_EQ(RowAfter(page, "Dry Mass after Washing"),
+            QStringList({" :     ", "", " grams ", "Sand Fraction ", "  :     "}));
+  for (const char* fraction : {"Gravel Fraction ", "Sand Fraction ", "Fine Fraction "})
+    EXPECT_EQ(RowAfter(page, QString::fromLatin1(fraction)), QStringList({"  :     "})) << fraction;
   EXPECT_TRUE(texts.contains("Tested by "));
   EXPECT_FALSE(texts.contains("0.779"));
+}
+
+// A fraction is printed only when the sieves that bound it are in the set:
+// gravel needs No. 4, fines No. 200, sand both. Calculate leaves the box of
+// a sieve that is not in the set blank; the fraction is then left blank,
+// its "%" with it.
+TEST_F(SieveReport, FractionsNeedTheirBoundingSieves) {
+  struct Case {
+    const char* p4;
+    const char* p200;
+    QStringList gravel, sand, fine;  // what follows each label
+  } cases[] = {
+      {"64.3", "12.1", {"  :     ", "35.70", "%"}, {"  :     ", "52.20", "%"}, {"  :     ", "12.10", "%"}},
+      {"", "9.6", {"  :     "}, {"  :     "}, {"  :     ", "9.60", "%"}},
+      {"90.0", "", {"  :     ", "10.00", "%"}, {"  :     "}, {"  :     "}},
+      {"  ", "  ", {"  :     "}, {"  :     "}, {"  :     "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("P4 \"") + c.p4 + "\", P200 \"" + c.p200 + "\"");
+    auto d = Fixture();
+    d->txtP4 = QString::fromLatin1(c.p4);
+    d->txtP200 = QString::fromLatin1(c.p200);
+    const auto page = PreviewPage(sheet, *d, 1);
+    EXPECT_EQ(RowAfter(page, "Gravel Fraction "), c.gravel);
+    EXPECT_EQ(RowAfter(page, "Sand Fraction "), c.sand);
+    EXPECT_EQ(RowAfter(page, "Fine Fraction "), c.fine);
+  }
+}
+
+// The heading shows the plasticity index as the classification reads it:
+// a plastic limit above the liquid limit is a non-plastic soil, never a
+// negative index; a unit follows a number only.
+TEST_F(SieveReport, ClassificationHeadingShowsANonPlasticSoilAsNP) {
+  struct Case {
+    const char* ll;
+    const char* pl;
+    const char* heading;
+  } cases[] = {{"20", "25", "Engineering Soil Classification (LL = 20 % PI = NP)"},
+               {"25", "25", "Engineering Soil Classification (LL = 25 % PI = NP)"},
+               {"35.2", "20.1", "Engineering Soil Classification (LL = 35.2 % PI = 15.1 %)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("LL ") + c.ll + ", PL " + c.pl);
+    auto d = Fixture();
+    d->txtLL = QString::fromLatin1(c.ll);
+    d->txtPL = QString::fromLatin1(c.pl);
+    const QStringList texts = TextList(PreviewPage(sheet, *d, 1));
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(c.heading))) << texts.join(" | ").toStdString();
+  }
+}
+
+// Wide numbers of the sample block keep clear of their neighbours on the
+// line, by at least a blank's width of ink to ink: masses of four and five
+// digits after their colon and before " grams ", as three-digit ones are,
+// and a whole gravel fraction (100.00) before its "%".
+TEST_F(SieveReport, WideNumbersKeepClearOfTheirNeighbours) {
+  auto d = Fixture();
+  d->txtGsoil = QStringLiteral("1234.567");
+  d->txtDwp = QStringLiteral("9999.99");
+  d->txtWl = QStringLiteral("12345");
+  d->txtP4 = QStringLiteral("0.0");
+  struct Case {
+    const char* number;
+    const char* before;
+    const char* after;
+  } cases[] = {{"1234.57", " :     ", " grams "},
+               {"9999.99", " :     ", " grams "},
+               {"12345.00", " :     ", " grams "},
+               {"100.00", "  :     ", "%"}};
+  for (PageTarget target : {PageTarget::Preview, PageTarget::Printer}) {
+    SCOPED_TRACE(target == PageTarget::Preview ? "preview" : "paper");
+    ImageSurface s(QSizeF(1, 1));
+    s.matchPage(PageGeometry::A4());
+    s.setRecording(true);
+    sieve::DrawSievePage(s, *d, kApprover, target);
+    const auto page = s.records();
+    BodyLine(s);
+    const double blank = s.textWidth(QStringLiteral(" "));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.number);
+      const DrawRecord* number = FindText(page, QString::fromLatin1(c.number));
+      ASSERT_NE(number, nullptr);
+      // The texts next to it on its line.
+      const DrawRecord *left = nullptr, *right = nullptr;
+      for (const DrawRecord& r : Texts(page)) {
+        if (r.at.y() != number->at.y() || r.text.isEmpty()) continue;
+        if (r.at.x() < number->at.x() && (!left || r.at.x() > left->at.x())) left = &r;
+        if (r.at.x() > number->at.x() && (!right || r.at.x() < right->at.x())) right = &r;
+      }
+      ASSERT_TRUE(left && right);
+      EXPECT_EQ(left->text, QString::fromLatin1(c.before));
+      EXPECT_EQ(right->text, QString::fromLatin1(c.after));
+      const QRectF ink = Visible(s, *number);
+      EXPECT_GE(ink.left() - Visible(s, *left).right(), blank);
+      EXPECT_GE(Visible(s, *right).left() - ink.right(), blank);
+    }
+    if (target == PageTarget::Preview)
+      testsupport::KeepPicture(s.image(), QStringLiteral("sieve_wide_numbers.png"));
+  }
 }
 
 TEST_F(SieveReport, ChartPageDrawsItsFrameBandPointsAndCurve) {
