@@ -42,11 +42,18 @@ std::optional<QString> CheckPoints(const std::vector<CalibrationPoint>& used, in
     xs.insert(p.temperature);
     ys.insert(p.mass);
   }
-  if (int(xs.size()) < temperatures)
+  if (int(xs.size()) < temperatures) {
+    // The temperatures the points are at, with their unit: a bare count
+    // would read as a temperature.
+    const QString at =
+        xs.size() == 1
+            ? QStringLiteral("all at %1 degrees Celsius").arg(num::Str(*xs.begin()))
+            : QStringLiteral("at only two: %1 and %2 degrees Celsius")
+                  .arg(num::Str(*xs.begin()), num::Str(*xs.rbegin()));
     return QStringLiteral("The %1 calibration curve needs points at %2 or more different "
-                          "temperatures (the points used are at %3).")
-        .arg(formName, temperatures == 2 ? QStringLiteral("two") : QStringLiteral("three"))
-        .arg(xs.size());
+                          "temperatures; the points used are %3.")
+        .arg(formName, temperatures == 2 ? QStringLiteral("two") : QStringLiteral("three"), at);
+  }
   if (ys.size() < 2)
     return QStringLiteral("The masses of flask + water of the points used are all %1 g: "
                           "R squared cannot be computed.")

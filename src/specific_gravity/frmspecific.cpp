@@ -363,8 +363,11 @@ bool frmSpecific::cmdgraph_Click() {
     fitA_ = res.curve->fitA;
     fitB_ = res.curve->fitB;
     if (res.curve->form == CurveForm::Quadratic) fitC_ = res.curve->fitC;
+    // A long equation shows its start; the rest is reached by scrolling.
     txtFormula->setText(res.formula);
+    txtFormula->setCursorPosition(0);
     txtR->setText(res.rText);
+    txtR->setCursorPosition(0);
   }
   cmdCal->setEnabled(res.enableCalculate);
   return true;

@@ -167,7 +167,9 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
     if (num::OutOfRange(g.text(kTrialTemperatureRow, c)))
       return refuse(NotUsable(TrialCell(kTrialTemperatureRow, c)));
     const double T = g.value(kTrialTemperatureRow, c);
-    if (T == 0) continue;  // no reading: the trial is not computed
+    // No reading ends the trials: this one and those after it are not
+    // computed (nor read).
+    if (T == 0) break;
     for (int row : {kFlaskWaterSoilRow, kDrySoilContainerRow, kContainerRow})
       if (num::OutOfRange(g.text(row, c))) return refuse(NotUsable(TrialCell(row, c)));
     const std::optional<int> degrees = WholeDegrees(T);
@@ -235,8 +237,9 @@ CalculateResult CalculateGs(GridModel& g, const CalculateInput& in) {
   }
   if (n == 0)
     return refuse(CalcMessage{kIncompleteTitle,
-                              QStringLiteral("Please enter the temperature of at least one "
-                                             "trial before Calculate.")});
+                              QStringLiteral("Please enter the temperature of trial 1 before "
+                                             "Calculate: the trials are computed in turn, up "
+                                             "to the first without a temperature.")});
 
   // The average of the specific gravities as written (two decimals).
   res.average = num::FormatMask(sum / n, u"#0.00");

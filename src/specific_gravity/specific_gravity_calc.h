@@ -91,24 +91,25 @@ struct CalculateResult {
   // Preview keeps its state.
   bool ok = false;
   std::optional<CalcMessage> message;
-  int trials = 0;   // trials computed (those with a temperature)
+  int trials = 0;   // trials computed (those before the first without a temperature)
   QString average;  // row 10
   std::optional<SummaryEntry> summary;  // none for a material other than soil or crushed rock
   bool enablePreview = false;
 };
 
-// Calculate: for each trial column whose temperature T is not empty or 0:
+// Calculate: for each trial column in turn, up to the first whose
+// temperature T is empty or 0 (that trial and those after it are not
+// computed, even where they have a temperature):
 //   row 2  Wa = the calibration curve at T (the selected form, fitA/B/C)
 //   row 7  Ws = dry soil + container - container
 //   row 8  K  = water density at the whole degrees of T / 0.9982343
 //   row 9  Gs = K Ws / (Ws + Wa - Wb), Wb = flask + water + soil (row 3)
 // and row 10 of every trial column = the mean of the row-9 texts of the
-// trials computed. The computed cells of a trial without a temperature are
-// emptied. Refused with a message
-// (and nothing written) when no curve has been plotted, no trial has a
-// temperature, a temperature lies outside the water density table, a
-// divisor is 0, a cell's number is too large for a double, or a value
-// cannot be formed.
+// trials computed. The computed cells of the trials not computed are
+// emptied. Refused with a message (and nothing written) when no curve has
+// been plotted, trial 1 has no temperature, a temperature lies outside the
+// water density table, a divisor is 0, a cell's number is too large for a
+// double, or a value cannot be formed.
 CalculateResult CalculateGs(GridModel& MSHSpecific, const CalculateInput& in);
 
 // Message texts of Calculate.

@@ -1,5 +1,6 @@
 #include "specific_gravity/specific_gravity_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/colors.h"
@@ -70,8 +71,14 @@ void DrawCalibrationGraph(const CalibrationBoxes& b, const CalibrationGraphData&
   }
   for (double y : g.horizontalLines) plot.line(0, y, W1, y);
   const double halfLine = outer.textHeight(QStringLiteral("1")) / 2;
+  // The column of mass labels is as wide as "000.00", or as its widest
+  // label where the masses have more whole digits (a 1000 mL flask), so
+  // that every label ends 100 twips short of the plot.
+  double labelWidth = 0;
+  for (const CalibrationScale::Label& l : g.massLabels)
+    labelWidth = std::max({labelWidth, outer.textWidth(l.widthText), outer.textWidth(l.text)});
   for (const CalibrationScale::Label& l : g.massLabels) {
-    outer.setCurrent(L1 - outer.textWidth(l.widthText) - 100, T1 + l.at - halfLine);
+    outer.setCurrent(L1 - labelWidth - 100, T1 + l.at - halfLine);
     outer.print(l.text);
   }
 

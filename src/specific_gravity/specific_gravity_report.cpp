@@ -1,5 +1,7 @@
 #include "specific_gravity/specific_gravity_report.h"
 
+#include <algorithm>
+
 #include "common/colors.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/regionsurface.h"
@@ -24,6 +26,7 @@ constexpr double kBodySize = 13;       // points
 // A value too wide for its place is printed smaller, down to this size.
 constexpr double kSmallestSize = 9;
 constexpr double kGraphGap = 60;       // twips kept clear before the graph
+constexpr double kHeadClearance = 60;  // twips kept clear between a head and its column's rules
 
 // h: the height of "n" in the surface's current font.
 double H(const Surface& s) { return s.textHeight(QStringLiteral("n")); }
@@ -42,6 +45,23 @@ void PrintAt(Surface& s, double x, const QString& text, LineEnd end = LineEnd::S
 void PrintCentred(Surface& s, double left, double width, const QString& text,
                   const QString& widthText, LineEnd end = LineEnd::Stay) {
   PrintAt(s, left + (width - s.textWidth(widthText)) / 2, text, end);
+}
+
+// A head of the calibration table, centred in its column by `widthText`
+// but kept kHeadClearance inside the column's rules: moved in where the
+// centring would bring it closer, and printed smaller where it is wider
+// than the room between them.
+void PrintHead(Surface& s, double left, double width, const QString& text,
+               const QString& widthText, LineEnd end = LineEnd::Stay) {
+  const double size = s.fontSize();
+  const double room = width - 2 * kHeadClearance;
+  for (double smaller = size; smaller > kSmallestSize && s.textWidth(text) > room;)
+    s.setFontSize(smaller -= 0.25);
+  const double x = std::clamp(left + (width - s.textWidth(widthText)) / 2, left + kHeadClearance,
+                              std::max(left + kHeadClearance,
+                                       left + width - kHeadClearance - s.textWidth(text)));
+  PrintAt(s, x, text, end);
+  s.setFontSize(size);
 }
 
 // "Calibration Data": the seven points in a table of three columns under a
@@ -69,10 +89,10 @@ void DrawCalibrationTable(Surface& s, const SpecificGravityReportData& d) {
   const QString names[] = {QStringLiteral("No."), QStringLiteral("Flask + Water"),
                            QStringLiteral("Temperature")};
   for (int j = 0; j < 3; ++j)
-    PrintCentred(s, kLeft + j * col, col, names[j], names[j], j == 2 ? LineEnd::NewLine : LineEnd::Stay);
-  PrintCentred(s, kLeft + col, col, QStringLiteral("(g)"), QStringLiteral("g"));
-  PrintCentred(s, kLeft + 2 * col, col, QStringLiteral("(Degree Celsius)"),
-               QStringLiteral("Degree Celsius"), LineEnd::NewLine);
+    PrintHead(s, kLeft + j * col, col, names[j], names[j], j == 2 ? LineEnd::NewLine : LineEnd::Stay);
+  PrintHead(s, kLeft + col, col, QStringLiteral("(g)"), QStringLiteral("g"));
+  PrintHead(s, kLeft + 2 * col, col, QStringLiteral("(Degree Celsius)"),
+            QStringLiteral("Degree Celsius"), LineEnd::NewLine);
 
   s.setFontBold(false);
   for (int i = 1; i <= kCalibrationPoints; ++i) {

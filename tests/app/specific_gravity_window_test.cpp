@@ -355,6 +355,31 @@ TEST_F(SpecificGravityWindowTest, AutomaticPlotsTheBestFormAndAChoiceOfFormDrops
   saveShot(w, QStringLiteral("specific_gravity_automatic.png"));
 }
 
+// An equation longer than its box (a 1000 mL flask's quadratic curve) shows
+// its start; the rest is reached by scrolling the box.
+TEST_F(SpecificGravityWindowTest, LongEquationShowsItsStart) {
+  openMain();
+  openProject(makeProject("TALU_Road.mdb"));
+  frmSpecific* w = choose("mnuSpe1");
+  ASSERT_NE(w, nullptr);
+  const char* const points[][2] = {
+      {"20", "1650.40"}, {"24", "1649.20"}, {"28", "1647.80"}, {"32", "1646.20"}};
+  press(w->MSHCalibration, 1, kMassCol);
+  for (const auto& p : points) enter(QString::fromLatin1(p[1]));
+  press(w->MSHCalibration, 1, kTemperatureCol);
+  for (const auto& p : points) enter(QString::fromLatin1(p[0]));
+  click(w->optPol);
+  click(w->cmdgraph);
+  ASSERT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
+  QLineEdit* box = w->txtFormula;
+  ASSERT_TRUE(box->text().startsWith(QStringLiteral(" y = 165"))) << box->text().toStdString();
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+  saveShot(w, QStringLiteral("specific_gravity_long_equation.png"));  // also paints the box
+  EXPECT_EQ(box->cursorPosition(), 0);
+  // The caret, and so the text's first letter, at the box's left edge.
+  EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+}
+
 // A curve that cannot be fitted brings the window back to its start with a
 // critical "Error" box; the typed points stay.
 TEST_F(SpecificGravityWindowTest, AFailedPlotReturnsTheWindowToItsStartAndKeepsThePoints) {
@@ -382,6 +407,47 @@ TEST_F(SpecificGravityWindowTest, AFailedPlotReturnsTheWindowToItsStartAndKeepsT
   EXPECT_EQ(w->picgraph1->surface().image(), fresh);
   EXPECT_EQ(w->MSHCalibration->text(2, kMassCol), "-675.63");
   EXPECT_EQ(w->SSTData->currentIndex(), 0);
+}
+
+// A trial without a temperature ends the trials. With trial 1's temperature
+// left empty nothing is computed, although trials 2 and 3 have theirs: a
+// message, no summary entry, Print Preview stays off, and a later save keeps
+// the stored average.
+TEST_F(SpecificGravityWindowTest, CalculateWithoutTheFirstTrialsTemperatureComputesNothing) {
+  openMain();
+  openProject(makeProject("TALU_Road.mdb"));
+  for (int i = 1; i <= 3; ++i) store("SPCSOIL", i, {{"spc_gs", "2.71"}});
+  store("SUMMARY", 1, {{"sum_Gs", "2.71"}});
+  frmSpecific* w = choose("mnuSpe1");
+  ASSERT_NE(w, nullptr);
+  typeCalibration(w);
+  click(w->optLin);
+  click(w->cmdgraph);
+  ASSERT_TRUE(w->cmdCal->isEnabled());
+  typeTrials(w);
+  press(w->MSHSpecific, kTrialTemperatureRow, 1);
+  enter("");
+  ASSERT_EQ(w->MSHSpecific->text(kTrialTemperatureRow, 1), "");
+  ASSERT_EQ(w->MSHSpecific->text(kTrialTemperatureRow, 2), "26.5");
+
+  click(w->cmdCal);
+  ASSERT_EQ(dialogs.messages.size(), 1u) << messageTexts().toStdString();
+  EXPECT_EQ(dialogs.messages[0].title, "Data not complete");
+  EXPECT_TRUE(dialogs.messages[0].text.contains("temperature of trial 1"));
+  EXPECT_FALSE(w->cmdView->isEnabled());
+  for (int c = 1; c <= 3; ++c) {
+    for (int row : {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow, kAverageRow})
+      EXPECT_EQ(w->MSHSpecific->text(row, c), "") << row << "," << c;
+  }
+  EXPECT_EQ(table("SUMMARY").value(0, "sum_Gs"), "2.71");
+
+  w->tblSave->trigger();
+  Settle();
+  ASSERT_EQ(dialogs.messages.size(), 1u) << messageTexts().toStdString();
+  const db::Recordset stored = table("SPCSOIL");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(stored.value(i - 1, "spc_gs"), "2.71") << i;
+  EXPECT_EQ(stored.value(1, "spc_temp2"), "26.5");  // the readings are saved
+  saveShot(w, QStringLiteral("specific_gravity_no_first_temperature.png"));
 }
 
 // The editors' wiring: which presses open them, where Enter and the arrow

@@ -29,6 +29,8 @@ struct TextCase {
   const char* rText;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << " -> \"" << c.formula << '"'; }
+
 class FitTexts : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(FitTexts, EquationAndRSquaredAsShown) {
@@ -134,6 +136,11 @@ struct RefusalCase {
   bool exponential, linear, quadratic;  // true: this form gives a curve
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name << " (fits: exponential " << c.exponential << ", linear " << c.linear
+      << ", quadratic " << c.quadratic << ")";
+}
+
 class FitRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(FitRefusals, RefusedWithAMessageNeverANumber) {
@@ -174,6 +181,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"HugeTemperatures", {{"1e300", "665.70"}, {"2e300", "665.10"}, {"3e300", "664.3"}},
                     false, false, false}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
+
+// Too few temperatures: the message names the temperatures the points are
+// at, with their unit, never a bare count that reads as a temperature.
+TEST(CalibrationFit, TooFewTemperaturesAreNamedWithTheirUnit) {
+  const struct {
+    Points points;
+    CurveForm form;
+    const char* text;
+  } cases[] = {
+      {{{"20", "665.70"}},
+       CurveForm::Linear,
+       "The linear calibration curve needs points at two or more different temperatures; the "
+       "points used are all at 20 degrees Celsius."},
+      {{{"22.5", "665.70"}, {"22.5", "665.10"}, {"22.5", "664.9"}},
+       CurveForm::Exponential,
+       "The exponential calibration curve needs points at two or more different temperatures; "
+       "the points used are all at 22.5 degrees Celsius."},
+      {{{"25", "665.70"}, {"20", "665.10"}, {"25", "665.00"}},
+       CurveForm::Quadratic,
+       "The quadratic calibration curve needs points at three or more different temperatures; "
+       "the points used are at only two: 20 and 25 degrees Celsius."},
+  };
+  for (const auto& c : cases) {
+    const FitResult r = FitCurve(c.form, Used(c.points));
+    ASSERT_FALSE(r.ok) << c.text;
+    EXPECT_EQ(r.error->text.toStdString(), c.text);
+  }
+}
 
 TEST(CalibrationFit, AutomaticIsNotAFormToFit) {
   const FitResult r = FitCurve(CurveForm::Automatic, Used(sgtest::kFivePoints));

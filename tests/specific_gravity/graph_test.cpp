@@ -236,6 +236,42 @@ TEST(CalibrationGraph, GridLabelsMarkersAndCurve) {
   EXPECT_EQ(b.plot.foreColor(), QColor(Qt::black));
 }
 
+// The mass labels stand left-aligned at one x and end at least 100 twips
+// left of the plot, also with four whole digits (a 1000 mL flask); with
+// three they stand where the width of "000.00" puts them.
+TEST(CalibrationGraph, MassLabelsKeepClearOfThePlot) {
+  const struct {
+    const char* name;
+    sgtest::Points points;
+    const char* top;  // the highest label
+  } cases[] = {
+      {"500 mL flask", {{"20", "665.70"}, {"25", "665.10"}, {"30", "664.30"}}, "667.00"},
+      {"1000 mL flask",
+       {{"20", "1650.40"}, {"24", "1649.70"}, {"28", "1648.80"}, {"32", "1647.70"}},
+       "1651.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlotResult r = PlotOf(c.points, CurveForm::Linear);
+    ASSERT_TRUE(r.ok);
+    Boxes b;
+    DrawCalibrationGraph(b.boxes(), r.graph);
+    const CalibrationScale g = ComputeCalibrationScale(r.graph.points, r.graph.used).scale;
+    ASSERT_EQ(g.massLabels[9].text, QString::fromLatin1(c.top));
+    double widest = b.outer.textWidth(QStringLiteral("000.00"));
+    for (const auto& l : g.massLabels) widest = std::max(widest, b.outer.textWidth(l.text));
+    const DrawRecord* title = FindText(b.outer, kMassAxisTitle);
+    ASSERT_NE(title, nullptr);
+    for (const auto& l : g.massLabels) {
+      const DrawRecord* t = FindText(b.outer, l.text);
+      ASSERT_NE(t, nullptr) << l.text.toStdString();
+      EXPECT_NEAR(t->at.x(), kPlotLeftTw - widest - 100, 1e-6) << l.text.toStdString();
+      EXPECT_LE(t->bounds.right(), kPlotLeftTw - 100 + 1e-6) << l.text.toStdString();
+      EXPECT_GT(t->bounds.left(), title->bounds.right()) << l.text.toStdString();
+    }
+  }
+}
+
 TEST(CalibrationGraph, PointsWithoutCurveAfterAnUndecidedAutomatic) {
   const PlotResult r = PlotOf({{"20", "665.0"}, {"25", "664.0"}, {"30", "663.0"}}, CurveForm::Automatic);
   ASSERT_TRUE(r.ok);

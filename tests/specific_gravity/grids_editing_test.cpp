@@ -10,6 +10,12 @@
 
 using namespace specific_gravity;
 
+namespace specific_gravity {
+void PrintTo(const CellMove& m, std::ostream* os) {
+  *os << "(" << m.row << ", " << m.col << ")" << (m.reload ? " reload" : "");
+}
+}  // namespace specific_gravity
+
 namespace {
 
 TEST(Grids, CalibrationShape) {
@@ -82,6 +88,18 @@ struct Move {
   int key;  // 0: Enter
   CellMove to;
 };
+
+void PrintTo(const Move& m, std::ostream* os) {
+  const char* key = m.key == 0                ? "Enter"
+                    : m.key == Qt::Key_Up     ? "Up"
+                    : m.key == Qt::Key_Down   ? "Down"
+                    : m.key == Qt::Key_Left   ? "Left"
+                    : m.key == Qt::Key_Right  ? "Right"
+                                              : "other key";
+  *os << (m.grid == EditGrid::Calibration ? "MSHCalibration" : "MSHSpecific") << " (" << m.row
+      << ", " << m.col << ") " << key << " -> (" << m.to.row << ", " << m.to.col << ")"
+      << (m.to.reload ? " reload" : "");
+}
 
 class Moves : public ::testing::TestWithParam<Move> {};
 

@@ -319,6 +319,33 @@ TEST_F(SpecificGravityBody, KeepsItsLayoutOnTheA4Page) {
   }
 }
 
+// The heads of the calibration table stand inside their columns, clear of
+// the rules on both sides, on the preview and on paper.
+TEST_F(SpecificGravityBody, CalibrationHeadsKeepClearOfTheColumnRules) {
+  constexpr double kClearance = 60;  // twips between a head's letters and a rule
+  for (PageTarget target : {PageTarget::Preview, PageTarget::Printer}) {
+    SCOPED_TRACE(target == PageTarget::Preview ? "preview" : "printer");
+    std::unique_ptr<PrinterSurface> paper;
+    Surface* s = &preview;
+    if (target == PageTarget::Printer) {
+      paper = std::make_unique<PrinterSurface>(path(QStringLiteral("heads.pdf")));
+      s = paper.get();
+    }
+    const Drawn p = DrawPage(*s, Fixture(), kApprover, target);
+    const double R = s->scaleWidth() - 500, c = (R - 500 - 3000) / 6, col = (3000 + c) / 3;
+    const std::pair<const char*, int> heads[] = {{"No.", 0},         {"Flask + Water", 1},
+                                                 {"(g)", 1},         {"Temperature", 2},
+                                                 {"(Degree Celsius)", 2}};
+    for (const auto& [text, j] : heads) {
+      const DrawRecord* r = FindText(p.body, QString::fromUtf8(text));
+      ASSERT_NE(r, nullptr) << text;
+      const QRectF ink = InkBounds(*s, *r);
+      EXPECT_GE(ink.left(), 500 + j * col + kClearance) << text;
+      EXPECT_LE(ink.right(), 500 + (j + 1) * col - kClearance) << text;
+    }
+  }
+}
+
 TEST_F(SpecificGravityBody, LongEquationIsPrintedWholeBeforeTheGraph) {
   SpecificGravityReportData d = Fixture(CurveForm::Quadratic);
   d.txtFormula = QStringLiteral(" y = 1252.92 + (-10.098322x) + (-0.006218x^2)");

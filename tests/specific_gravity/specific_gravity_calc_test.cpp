@@ -42,6 +42,10 @@ struct AutoCase {
   const char* formula;
 };
 
+void PrintTo(const AutoCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.points->size() << " points) -> \"" << c.formula << '"';
+}
+
 class AutomaticChoice : public ::testing::TestWithParam<AutoCase> {};
 
 TEST_P(AutomaticChoice, PlotsTheFormWithTheHighestRSquared) {
@@ -146,6 +150,10 @@ struct PlotRefusal {
   CurveForm form;
   const char* mentions;  // a part of the message
 };
+
+void PrintTo(const PlotRefusal& c, std::ostream* os) {
+  *os << c.name << " (" << c.points.size() << " points)";
+}
 
 class PlotRefusals : public ::testing::TestWithParam<PlotRefusal> {};
 
@@ -305,30 +313,79 @@ TEST(Calculate, FractionalTemperatureUsesItsWholeDegree) {
   EXPECT_EQ(g.text(kCorrectionRow, 2), "1.0017");
 }
 
-TEST(Calculate, TrialWithoutTemperatureIsClearedAndLeftOutOfTheAverage) {
-  GridModel g;
-  sgtest::FillTrials(g, sgtest::kThreeTrials);
-  ASSERT_TRUE(CalculateGs(g, LinearCurve()).ok);
-  // Trial 2's temperature deleted (blanks as a seed row holds them): its
-  // results are cleared; trials 1 and 3 are computed and averaged.
-  g.setText(kTrialTemperatureRow, 2, QStringLiteral("   "));
-  const CalculateResult r = CalculateGs(g, LinearCurve());
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.trials, 2);
-  for (int row : {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow})
-    EXPECT_EQ(g.text(row, 2), "") << row;
-  EXPECT_EQ(g.text(kGsRow, 1), "2.66");
-  EXPECT_EQ(g.text(kGsRow, 3), "2.60");
-  for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.text(kAverageRow, c), "2.63");  // (2.66 + 2.60) / 2
-  EXPECT_EQ(g.text(kFlaskWaterSoilRow, 2), "706.70");  // inputs stay
-  EXPECT_EQ(r.summary->value, "2.63");
+// Readings against Wa = -0.2 T + 680.43 whose specific gravities are 2.60
+// at 24 degrees, 2.66 at 25 and 2.80 at 28.
+const std::vector<sgtest::TrialReadings> kStopReadings = {
+    sgtest::kThreeTrials[2], sgtest::kThreeTrials[0], {"28", "707.01", "C4", "85.00", "35.00"}};
 
-  // Only trial 1 left: the average is its specific gravity, written "#0.00".
-  g.setText(kTrialTemperatureRow, 3, QStringLiteral("0"));
-  ASSERT_TRUE(CalculateGs(g, LinearCurve()).ok);
-  EXPECT_EQ(g.text(kGsRow, 3), "");
-  for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.text(kAverageRow, c), "2.66");
+// The temperatures typed over kStopReadings after a Calculate of all three.
+struct StopCase {
+  const char* name;
+  const char* temperatures[3];
+  int trials;            // trials computed; 0: refused
+  const char* gs[3];     // row 9 afterwards
+  const char* average;   // row 10
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name << " (T = \"" << c.temperatures[0] << "\", \"" << c.temperatures[1] << "\", \""
+      << c.temperatures[2] << "\")";
 }
+
+class StopAtTrialWithoutTemperature : public ::testing::TestWithParam<StopCase> {};
+
+// The first trial without a temperature ends the trials: it and every trial
+// after it are left out, their computed cells cleared.
+TEST_P(StopAtTrialWithoutTemperature, LaterTrialsAreNotComputed) {
+  const StopCase& c = GetParam();
+  GridModel g;
+  sgtest::FillTrials(g, kStopReadings);
+  ASSERT_TRUE(CalculateGs(g, LinearCurve()).ok);
+  ASSERT_EQ(g.text(kGsRow, 3), "2.80");
+  for (int col = 1; col <= 3; ++col)
+    g.setText(kTrialTemperatureRow, col, QString::fromLatin1(c.temperatures[col - 1]));
+  const QStringList before = Column(g, 1) + Column(g, 2) + Column(g, 3);
+
+  const CalculateResult r = CalculateGs(g, LinearCurve());
+  if (c.trials == 0) {
+    EXPECT_FALSE(r.ok);
+    ASSERT_TRUE(r.message.has_value());
+    EXPECT_EQ(r.message->title, "Data not complete");
+    EXPECT_TRUE(r.message->text.contains("temperature of trial 1")) << r.message->text.toStdString();
+    EXPECT_FALSE(r.summary.has_value());
+    EXPECT_FALSE(r.enablePreview);
+    EXPECT_EQ(Column(g, 1) + Column(g, 2) + Column(g, 3), before);  // nothing written
+    return;
+  }
+  ASSERT_TRUE(r.ok) << r.message->text.toStdString();
+  EXPECT_EQ(r.trials, c.trials);
+  for (int col = 1; col <= 3; ++col) {
+    EXPECT_EQ(g.text(kGsRow, col), QString::fromLatin1(c.gs[col - 1])) << col;
+    EXPECT_EQ(g.text(kAverageRow, col), QString::fromLatin1(c.average)) << col;
+    if (col > c.trials) {
+      for (int row : {kFlaskWaterRow, kDrySoilRow, kCorrectionRow, kGsRow})
+        EXPECT_EQ(g.text(row, col), QString()) << row << "," << col;
+    }
+    EXPECT_EQ(g.text(kFlaskWaterSoilRow, col), kStopReadings[col - 1].flaskWaterSoil);  // inputs stay
+  }
+  EXPECT_EQ(r.average, QString::fromLatin1(c.average));
+  ASSERT_TRUE(r.summary.has_value());
+  EXPECT_EQ(r.summary->value, QString::fromLatin1(c.average));
+  EXPECT_TRUE(r.enablePreview);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculate, StopAtTrialWithoutTemperature,
+    ::testing::Values(
+        // Not (2.60 + 2.80) / 2 = 2.70: trial 3 comes after the stop.
+        StopCase{"BlankSecond", {"24", "", "28"}, 1, {"2.60", "", ""}, "2.60"},
+        StopCase{"SeedBlanksSecond", {"24", "   ", "28"}, 1, {"2.60", "", ""}, "2.60"},
+        StopCase{"ZeroSecond", {"24", "0", "28"}, 1, {"2.60", "", ""}, "2.60"},
+        StopCase{"ZeroThird", {"24", "25", "0"}, 2, {"2.60", "2.66", ""}, "2.63"},
+        // A trial after the stop is not read at all.
+        StopCase{"UnusableAfterTheStop", {"24", "", "1E999"}, 1, {"2.60", "", ""}, "2.60"},
+        StopCase{"BlankFirst", {"", "25", "28"}, 0, {}, ""}),
+    [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.name); });
 
 TEST(Calculate, SummaryRecordFollowsTheMaterial) {
   const std::pair<const char*, std::optional<QString>> cases[] = {
@@ -353,6 +410,10 @@ struct Refused {
   const char* title;
   const char* mentions;
 };
+
+void PrintTo(const Refused& c, std::ostream* os) {
+  *os << c.name << " (" << c.trials.size() << " trials, title \"" << c.title << "\")";
+}
 
 class CalculateRefusals : public ::testing::TestWithParam<Refused> {};
 
@@ -386,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "กรุณากดปุ่ม Plot Graph Calibration ก่อน"},
         Refused{"NoTrialTemperature",
                 {{"", "706.71", "", "85.32", "35.20"}, {"0", "706.71", "", "85.32", "35.20"}},
-                kCurve, "Data not complete", "at least one trial"},
+                kCurve, "Data not complete", "temperature of trial 1"},
         Refused{"TemperatureOfOneHundred",
                 {sgtest::kThreeTrials[0], {"100", "706.71", "", "85.32", "35.20"}}, kCurve,
                 "Warning", "trial 2 (100 degrees Celsius) is outside the water density table"},
