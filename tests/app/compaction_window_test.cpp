@@ -265,12 +265,7 @@ TEST_F(CompactionWindowTest, PrintFromAnOpenPreviewTakesTheWindowAsItIsNow) {
 
   typeInto(w->txtSoil, "Crushed laterite");
   QString pdf;
-  dlg::SetPrinterHandler([&pdf] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([&pdf] { return testsupport::PdfAnswer(pdf); });
   pdf = folder.file("changed.pdf");
   preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
   EXPECT_EQ(preview->body()->header().soil, "Crushed laterite");

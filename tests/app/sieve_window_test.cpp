@@ -556,12 +556,7 @@ TEST_F(SieveWindowTest, OpenPreviewShowsAChangedClassificationAtTheNextSwitchAnd
   EXPECT_EQ(shown()->txtSuscs, uscs);
 
   const QString pdf = folder.file("sieve_changed.pdf");
-  dlg::SetPrinterHandler([pdf] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([pdf] { return testsupport::PdfAnswer(pdf); });
   typeInto(w->txtLL, "46");
   preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
   dlg::SetPrinterHandler(nullptr);

@@ -218,12 +218,7 @@ TEST_F(SpecificGravityWindowTest, TypePlotCalculatePreviewSaveCloseAndReopen) {
   const QString pdf = shots.isEmpty() ? folder.file(QStringLiteral("sg.pdf"))
                                       : QDir(shots).filePath(QStringLiteral("specific_gravity.pdf"));
   QFile::remove(pdf);
-  dlg::SetPrinterHandler([pdf] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([pdf] { return testsupport::PdfAnswer(pdf); });
   preview->Toolbar1_ButtonClick(QStringLiteral("mn2"));
   dlg::SetPrinterHandler(nullptr);
   ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();

@@ -346,12 +346,7 @@ TEST_F(OverallResultsTest, ShowsAndPrintsWhatTheTestsWrote) {
                              "   "};
 
   const QString pdf = folder.file("overall_results.pdf");
-  dlg::SetPrinterHandler([pdf] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([pdf] { return testsupport::PdfAnswer(pdf); });
   const QString recordBefore = gCurrentFile;
   const bool shown = overallResults([&](frmSummary& w) {
     EXPECT_EQ(w.windowTitle(), "Overall Report");

@@ -22,6 +22,7 @@
 #include "report/preview.h"
 #include "report/preview_window.h"
 #include "report_fixture.h"
+#include "support/dialog_script.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -252,10 +253,7 @@ TEST_F(PreviewTest, PrintWritesCoverAndReportPage) {
   int asked = 0;
   dlg::SetPrinterHandler([&] {
     ++asked;
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
+    return testsupport::PdfAnswer(pdf);
   });
   frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
@@ -283,12 +281,7 @@ TEST_F(PreviewTest, CancelledDialogPrintsNothing) {
 
 TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
   const QString pdf = folder_.file(QStringLiteral("missing folder/printed.pdf"));
-  dlg::SetPrinterHandler([&] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([&] { return testsupport::PdfAnswer(pdf); });
   frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   action(w, "mn2")->trigger();
@@ -304,12 +297,7 @@ TEST_F(PreviewTest, FailedPrintShowsErrorAndLeavesNoFile) {
 // and the report printed earlier under that name is still there, whole.
 TEST_F(PreviewTest, PrintOntoAFullDiskShowsErrorAndKeepsTheEarlierFile) {
   const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
-  dlg::SetPrinterHandler([&] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([&] { return testsupport::PdfAnswer(pdf); });
   frmPreview* w = open(fixture::Report());
   ASSERT_TRUE(w);
   for (const bool earlier : {false, true}) {
@@ -357,12 +345,7 @@ TEST_F(PreviewTest, KeepsItsReport) {
   EXPECT_EQ(w->body()->testCode(), "StdSoil");
 
   const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
-  dlg::SetPrinterHandler([&] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([&] { return testsupport::PdfAnswer(pdf); });
   action(w, "mn2")->trigger();
   const QString page = pdftools::Text(pdf, 2);
   EXPECT_TRUE(page.contains(QStringLiteral("Department of Rural Roads")));
@@ -471,12 +454,7 @@ TEST_F(PreviewTest, PageSwitchAndPrintTakeTheWindowsValuesAtThatMoment) {
   code = QStringLiteral("CBRSoil");
   client = QStringLiteral("Printed Client");
   const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
-  dlg::SetPrinterHandler([&] {
-    dlg::PrinterAnswer a;
-    a.cancelled = false;
-    a.pdfPath = pdf;
-    return a;
-  });
+  dlg::SetPrinterHandler([&] { return testsupport::PdfAnswer(pdf); });
   action(w, "mn2")->trigger();
   EXPECT_EQ(w->body()->header().client, "Printed Client");
   if (pdftools::Available()) {

@@ -49,6 +49,14 @@ class DialogScript {
   dlg::Answer answer = dlg::Answer::Ok;
 };
 
+// The printer dialog's answer when a PDF file at `path` is chosen.
+inline dlg::PrinterAnswer PdfAnswer(const QString& path) {
+  dlg::PrinterAnswer a;
+  a.cancelled = false;
+  a.pdfPath = path;
+  return a;
+}
+
 inline QByteArray ReadBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
