@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLineF>
+#include <QRectF>
+
 #include "common/colors.h"
 #include "common/numbers.h"
 #include "platform/surface/rotatedtitle.h"
@@ -70,11 +73,40 @@ void PenetrationNumbers(const GraphBoxes& b, const PenetrationScale& sc) {
   const double half = outer.textHeight(QStringLiteral("1")) / 2;
   for (int i = 0; i < sc.n; ++i) StressNumber(outer, L, T + H - i * sc.dy - half, i * sc.s);
   StressNumber(outer, L, T - half, sc.n * sc.s);
+  // The end label stands at the right edge, 0.1 in beyond the last reading.
+  // A grid line's label is left out where it would reach into the end label
+  // or stand beyond it (the last line lies past the edge when nx is not
+  // whole), and where it would repeat the end label's text.
+  const QString endLabel = num::FormatMask(sc.nx * 0.1, u"#0.0");
+  const double endLeft = L + sc.nx * sc.dx - outer.textWidth(endLabel) / 2;
   const int lines = int(num::CIntRound(sc.nx));
-  for (int i = 1; i <= lines; ++i)
-    CentredLabel(outer, L + i * sc.dx, T + H + 50, num::FormatMask(i * 0.1, u"#0.0"));
-  // The right edge: 0.1 in beyond the last reading.
-  CentredLabel(outer, L + sc.nx * sc.dx, T + H + 50, num::FormatMask(sc.nx * 0.1, u"#0.0"));
+  for (int i = 1; i <= lines; ++i) {
+    const QString label = num::FormatMask(i * 0.1, u"#0.0");
+    if (label == endLabel || L + i * sc.dx + outer.textWidth(label) / 2 > endLeft) continue;
+    CentredLabel(outer, L + i * sc.dx, T + H + 50, label);
+  }
+  CentredLabel(outer, L + sc.nx * sc.dx, T + H + 50, endLabel);
+}
+
+// The part of a line inside a rectangle, edges included; false when the
+// line misses it.
+bool ClipToRect(QLineF& l, const QRectF& r) {
+  const double dx = l.dx(), dy = l.dy();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+  double t0 = 0, t1 = 1;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;  // parallel to that edge and outside it
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  l = QLineF(l.x1() + t0 * dx, l.y1() + t0 * dy, l.x1() + t1 * dx, l.y1() + t1 * dy);
+  return true;
 }
 
 // The grey stress and penetration grid and the plot's black frame over it.
@@ -150,9 +182,12 @@ void DrawPenetrationGraph(const GraphBoxes& b, const PenetrationGraph& g) {
     plot.setForeColor(vb::Color(kMouldColor[c.mould - 1]));
     for (const QLineF& s : c.segments) Line(plot, sc.X(s.x1()), sc.Y(s.y1()), sc.X(s.x2()), sc.Y(s.y2()));
     if (c.tangentDrawn) {
+      // Within the plot's black frame, which stands 50 twips inside the
+      // box's right and bottom edges.
       plot.setForeColor(Qt::black);
-      Line(plot, sc.X(c.tangent.x1()), sc.Y(c.tangent.y1()), sc.X(c.tangent.x2()),
-           sc.Y(c.tangent.y2()));
+      QLineF t(sc.X(c.tangent.x1()), sc.Y(c.tangent.y1()), sc.X(c.tangent.x2()), sc.Y(c.tangent.y2()));
+      if (ClipToRect(t, QRectF(0, 0, sc.plotWidth - 50, sc.plotHeight - 50)))
+        Line(plot, t.x1(), t.y1(), t.x2(), t.y2());
     }
     if (g.guides) {
       plot.setForeColor(vb::Color(kGuideColor));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include "cbr/cbr_storage.h"
 #include "common/colors.h"
 #include "common/state.h"
+#include "common/text.h"
 #include "common/twips.h"
 #include "platform/dialogs/guard.h"
 #include "platform/grid/gridwidget.h"
@@ -203,7 +205,8 @@ frmCBR::frmCBR(QWidget* parent) : TestWindow(parent) {
     hideTextEditors();
     DropTrailingBlankRows(*MSHPenetrate1->model());
   });
-  connect(SSTData, &QTabWidget::currentChanged, this, [this](int) { hideTextEditors(); });
+  // A change of page keeps the editors: they belong to the window, not to a
+  // page, and what was typed into one waits there for Enter.
 
   resetForLoad();
 }
@@ -511,6 +514,8 @@ void frmCBR::buildEditors() {
                                            penetrationEditor};
   for (CellEditor* a : editors)
     for (CellEditor* b : editors) a->linkPeer(b);
+  // Installed after the editors' own filters, so it sees their keys first.
+  for (QLineEdit* box : {txtData, txtData1, txtData2, txtData3}) box->installEventFilter(this);
   // Escape in the penetration editor drops the rows left without a penetration.
   connect(penetrationEditor, &CellEditor::escapePressed, this,
           [this] { DropTrailingBlankRows(*MSHPenetrate1->model()); });
@@ -536,6 +541,15 @@ void frmCBR::paintEvent(QPaintEvent* event) {
 }
 
 bool frmCBR::eventFilter(QObject* watched, QEvent* event) {
+  if (CellEditor* editor = editorOf(watched)) {
+    if (event->type() == QEvent::KeyPress) {
+      // Escape hides the editors and drops what was typed in them.
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) dropTypedText();
+    } else if (event->type() == QEvent::HideToParent) {
+      enterTypedText(editor);
+    }
+    return TestWindow::eventFilter(watched, event);
+  }
   const std::array<QLabel*, 5> labels{lblMold1, lblMold2, lblMold3, lbl01, lbl02};
   auto* label = qobject_cast<QLabel*>(watched);
   if (label && std::find(labels.begin(), labels.end(), label) != labels.end()) {
@@ -587,6 +601,8 @@ void frmCBR::setLabelHover(QLabel* label, bool on) {
 
 void frmCBR::resetForLoad() {
   TestWindow::resetForLoad();
+  // The load replaces every cell: nothing typed is kept.
+  dropTypedText();
   hideTextEditors();
   dtpSwell->hide();
   pickerRow_ = pickerCol_ = -1;
@@ -644,6 +660,28 @@ void frmCBR::clearGraphs() {
 
 void frmCBR::hideTextEditors() {
   for (CellEditor* e : {waterEditor, compactionEditor, swellEditor, penetrationEditor}) e->hideEditor();
+}
+
+CellEditor* frmCBR::editorOf(QObject* box) const {
+  if (!box) return nullptr;
+  for (CellEditor* e : {waterEditor, compactionEditor, swellEditor, penetrationEditor})
+    if (e && e->box() == box) return e;
+  return nullptr;
+}
+
+void frmCBR::enterTypedText(CellEditor* editor) {
+  // The box's text was typed by hand since it last took a cell's text; the
+  // grid's current cell is still that cell, as a change of cell reloads the
+  // box.
+  auto* box = qobject_cast<QLineEdit*>(editor->box());
+  if (!box || !box->isModified()) return;
+  box->setModified(false);
+  GridModel& g = *editor->grid()->model();
+  if (g.inRange(g.row(), g.col())) g.setText(g.row(), g.col(), TrimBlanks(box->text()));
+}
+
+void frmCBR::dropTypedText() {
+  for (QLineEdit* box : {txtData, txtData1, txtData2, txtData3}) box->setModified(false);
 }
 
 GraphBoxes frmCBR::penetrationBoxes() { return {picGraph->surface(), picgraph1->surface()}; }

@@ -162,7 +162,16 @@ class frmCBR : public TestWindow {
   void fixGridBars();
   void buildEditors();
   void clearGraphs();
+  // Hides the four text editors; each enters what was typed into it.
   void hideTextEditors();
+  // The text editor whose box is `box`, or nullptr.
+  CellEditor* editorOf(QObject* box) const;
+  // A box hidden with text typed into it by hand and not yet entered: the
+  // trimmed text goes into the cell it was typed for, as Enter would store it
+  // (without moving on).
+  void enterTypedText(CellEditor* editor);
+  // What was typed into the boxes is forgotten (Escape, a load).
+  void dropTypedText();
   void setLabelHover(QLabel* label, bool on);
   cbr::GraphBoxes penetrationBoxes();
   cbr::GraphBoxes densityBoxes();

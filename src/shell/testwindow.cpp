@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -328,6 +329,13 @@ void TestWindow::buildShell() {
   connect(SSTData, &QTabWidget::currentChanged, this, [this](int) {
     if (auto* page = SSTData->currentWidget()) relayoutPage(page);
   });
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the window,
+  // a cell editor included (the workspace would take them for switching
+  // windows otherwise).
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, this, [this] { turnPage(1); },
+                Qt::WidgetWithChildrenShortcut);
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this, this,
+                [this] { turnPage(-1); }, Qt::WidgetWithChildrenShortcut);
 
   auto makeAction = [this](const QString& caption, int top) {
     auto* b = new QPushButton(HandIcon(), caption, this);
@@ -557,6 +565,19 @@ void TestWindow::refreshClock() { stbDes->setPanelText(2, dates::ClockText(QTime
 
 void TestWindow::focusFirstField() {
   if (txtClient) txtClient->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TestWindow::turnPage(int step) {
+  // The next enabled page that way, round the end.
+  const int count = SSTData->count();
+  int page = SSTData->currentIndex();
+  for (int pass = 1; pass < count; ++pass) {
+    page = (page + step + count) % count;
+    if (SSTData->isTabEnabled(page)) {
+      SSTData->setCurrentIndex(page);
+      return;
+    }
+  }
 }
 
 void TestWindow::closeWindow() {

@@ -315,6 +315,8 @@ class TestWindow : public QWidget {
   void buildShell();
   void buildHeader();
   void relayoutPage(QWidget* page);
+  // Shows the next enabled page, step +1 forwards or -1 backwards.
+  void turnPage(int step);
   void watchSubWindow();
 
   catalogue::TestEntry entry_;

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <cctype>
+#include <ostream>
 
 #include "cbr/cbr_report_data.h"
 #include "cbr/frmcbr.h"
@@ -314,6 +316,116 @@ TEST_F(CbrWindowTest, ThePenetrationGridStopsAtTwentyRowsAndSaysSo) {
   EXPECT_EQ(w->MSHPenetrate1->rows(), 18);
   EXPECT_FALSE(w->txtData3->isVisible());
 }
+
+// Text typed into a floating editor and not yet entered stays in it while
+// the pages change, by Ctrl+Tab from the editor or by the keys of the tab
+// bar; Enter back on the first page stores it.
+TEST_F(CbrWindowTest, ChangingPagesByKeyboardKeepsTheEditorWithItsTypedText) {
+  openMain();
+  openProject(makeProject("TALU_Road.mdb"));
+  frmCBR* w = choose("mnuCBR1");
+  ASSERT_NE(w, nullptr);
+  press(w->MSHWater, 2, 3);
+  ASSERT_TRUE(w->txtData->isVisible());
+  QTest::keyClicks(w->txtData, QStringLiteral("148.5"));
+  auto expectKept = [&](int page) {
+    EXPECT_EQ(w->SSTData->currentIndex(), page);
+    EXPECT_TRUE(w->txtData->isVisible());
+    EXPECT_EQ(w->txtData->text(), "148.5");
+    EXPECT_EQ(w->MSHWater->text(2, 3), "   ");
+  };
+
+  QTest::keyClick(w->txtData, Qt::Key_Tab, Qt::ControlModifier);
+  Settle();
+  expectKept(1);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtData);
+  saveShot(w, QStringLiteral("cbr_editor_over_page1.png"));
+  QTest::keyClick(w->txtData, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  Settle();
+  expectKept(0);
+  // Backwards round the end, past the page not yet open.
+  ASSERT_FALSE(w->SSTData->isTabEnabled(3));
+  QTest::keyClick(w->txtData, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  Settle();
+  expectKept(2);
+  QTest::keyClick(w->txtData, Qt::Key_Tab, Qt::ControlModifier);
+  Settle();
+  expectKept(0);
+
+  QTabBar* bar = w->SSTData->tabBar();
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_Right);
+  Settle();
+  expectKept(1);
+  QTest::keyClick(bar, Qt::Key_Left);
+  Settle();
+  expectKept(0);
+
+  click(w->txtData);
+  key(Qt::Key_Return);
+  EXPECT_EQ(w->MSHWater->text(2, 3), "148.5");
+  EXPECT_EQ(w->MSHWater->row(), 3);
+  EXPECT_EQ(w->MSHWater->col(), 3);
+}
+
+// What was typed into an editor and is still there when the editor is at
+// last hidden (after a change of page) goes into its cell; Escape alone
+// drops it.
+enum class HideBy { MouseOverTabs, SwellEditorOpened, Escape };
+struct HideCase {
+  const char* name;
+  HideBy by;
+  bool entered;
+};
+void PrintTo(const HideCase& c, std::ostream* os) { *os << c.name; }
+
+class CbrEditorHidden : public CbrWindowTest, public ::testing::WithParamInterface<HideCase> {};
+
+TEST_P(CbrEditorHidden, AfterAPageChangeEntersTheTypedTextUnlessEscaped) {
+  openMain();
+  openProject(makeProject("TALU_Road.mdb"));
+  frmCBR* w = choose("mnuCBR1");
+  ASSERT_NE(w, nullptr);
+  click(w->optSoak);
+  press(w->MSHWater, 2, 3);
+  ASSERT_TRUE(w->txtData->isVisible());
+  QTest::keyClicks(w->txtData, QStringLiteral("148.5"));
+  QTest::keyClick(w->txtData, Qt::Key_Tab, Qt::ControlModifier);
+  Settle();
+  ASSERT_EQ(w->SSTData->currentIndex(), 1);
+
+  switch (GetParam().by) {
+    case HideBy::MouseOverTabs:
+      moveOver(w->SSTData, QPoint(w->SSTData->width() - 5, w->SSTData->height() - 5));
+      break;
+    case HideBy::SwellEditorOpened:
+      press(w->MSHSwell, 3, 1);
+      EXPECT_TRUE(w->txtData2->isVisible());
+      break;
+    case HideBy::Escape:
+      key(Qt::Key_Escape);
+      break;
+  }
+  EXPECT_FALSE(w->txtData->isVisible());
+  EXPECT_EQ(w->MSHWater->text(2, 3), GetParam().entered ? "148.5" : "   ");
+  EXPECT_EQ(w->MSHWater->row(), 2);
+  EXPECT_EQ(w->MSHWater->col(), 3);
+  // Nothing else of the grid changed.
+  EXPECT_EQ(w->MSHWater->text(3, 3), "   ");
+  EXPECT_EQ(messageTexts(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CbrEditorHidden,
+    ::testing::Values(HideCase{"mouse over the tab control", HideBy::MouseOverTabs, true},
+                      HideCase{"the swell grid's editor opened", HideBy::SwellEditorOpened, true},
+                      HideCase{"Escape", HideBy::Escape, false}),
+    [](const ::testing::TestParamInfo<HideCase>& info) {
+      std::string name;
+      for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 TEST_F(CbrWindowTest, EnterWalksTheHeaderAndStopsAtTheChecker) {
   openMain();

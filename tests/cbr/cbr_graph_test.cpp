@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "cbr/cbr_calc.h"
 #include "cbr/cbr_curves.h"
@@ -106,11 +107,12 @@ TEST(PenetrationGraph, ThreeMouldsOnSharedScales) {
   EXPECT_DOUBLE_EQ(top->at.x(), kPlotLeftTw - 450);
   const DrawRecord* zero = FindText(b.outer, QStringLiteral(" 0 "));
   EXPECT_DOUBLE_EQ(zero->at.x(), kPlotLeftTw - 450 + b.outer.textWidth(QStringLiteral("00")));
-  // Penetration labels 0.1 .. 0.4: nx = 0.3 / 0.1 + 1 = 4, the last one twice.
+  // Penetration labels 0.1 .. 0.4: nx = 0.3 / 0.1 + 1 = 4; the last grid
+  // line's label would stand on the end label and is left out.
   EXPECT_NEAR(sc.nx, 4, 1e-12);
   int fours = 0;
   for (const DrawRecord& r : b.outer.textRecords()) fours += r.text == QStringLiteral("0.4");
-  EXPECT_EQ(fours, 2);
+  EXPECT_EQ(fours, 1);
 
   // Markers: twelve readings for each mould.
   const auto circles = OfKind(b.plot, DrawRecord::Kind::Circle);
@@ -127,11 +129,115 @@ TEST(PenetrationGraph, ThreeMouldsOnSharedScales) {
   ASSERT_TRUE(m1.tangentDrawn);
   const QLineF tangent(sc.X(m1.tangent.x1()), sc.Y(m1.tangent.y1()), sc.X(m1.tangent.x2()),
                        sc.Y(m1.tangent.y2()));
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& r) {
-    return r.line == tangent && r.color == QColor(Qt::black);
-  }));
   EXPECT_DOUBLE_EQ(tangent.y1(), kPlotHeightTw);
+  // Drawn from where it crosses the bottom of the plot's frame, along its line.
+  const double slope = tangent.dy() / tangent.dx();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& r) {
+    return r.color == QColor(Qt::black) && std::abs(r.line.y1() - (kPlotHeightTw - 50)) < 1e-6 &&
+           std::abs(r.line.y1() - tangent.y1() - slope * (r.line.x1() - tangent.x1())) < 1e-6 &&
+           std::abs(r.line.dy() / r.line.dx() - slope) < 1e-9;
+  }));
   EXPECT_EQ(CountColor(lines, kGuideColor), 0);
+}
+
+// Readings every `step` in up to (rows - 1) x step, each mould's stress
+// rising in a straight line (lb/in^2 per inch), through the curves.
+CurvesResult StraightReadings(double step, int rows, std::array<bool, 3> ticked = {},
+                              std::array<double, 3> rate = {1500, 1500, 1500}) {
+  Grids g;
+  for (int r = 0; r < rows; ++r) {
+    g.penetrationRow(r, num::FormatMask(r * step, u"0.000"), "", "", "");
+    for (int m = 1; m <= 3; ++m)
+      g.penetration.setText(r, 3 * m, num::FormatMask(rate[m - 1] * r * step, u"#0.00"));
+  }
+  std::array<double, 3> corrections{0, 0, 0};
+  return RunLoadPenetrationCurves(g.penetration, g.lpc, ticked, corrections, "Soil");
+}
+
+// The labels under the penetration axis, left to right.
+std::vector<DrawRecord> PenetrationLabels(const surface::Surface& outer) {
+  std::vector<DrawRecord> labels;
+  for (const DrawRecord& r : outer.textRecords())
+    if (r.at.y() == kPlotTopTw + kPlotHeightTw + 50) labels.push_back(r);
+  std::sort(labels.begin(), labels.end(),
+            [](const DrawRecord& a, const DrawRecord& b) { return a.at.x() < b.at.x(); });
+  return labels;
+}
+
+TEST(PenetrationGraph, EachPenetrationLabelOnceAndNoneBeyondTheEndLabel) {
+  struct Case {
+    const char* name;
+    double step;
+    int rows;
+    QStringList labels;  // left to right, the end label last
+  } cases[] = {
+      // nx = 5.75: the end label reads 0.575 as "0.6"; the grid line at 0.6 lies beyond it.
+      {"last 0.475 in", 0.025, 20, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}},
+      // nx = 4: the last grid line stands on the end label.
+      {"last 0.300 in", 0.025, 13, {"0.1", "0.2", "0.3", "0.4"}},
+      // nx = 3.5 and 5.5: a grid line beyond the edge with the end label's text.
+      {"last 0.250 in", 0.025, 11, {"0.1", "0.2", "0.3", "0.4"}},
+      {"last 0.450 in", 0.05, 10, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}},
+      // nx = 5.05: the grid line at 0.5 just left of the end label, both "0.5".
+      {"last 0.405 in", 0.045, 10, {"0.1", "0.2", "0.3", "0.4", "0.5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CurvesResult res = StraightReadings(c.step, c.rows);
+    ASSERT_TRUE(res.ok);
+    Boxes b;
+    DrawPenetrationGraph(b.boxes(), res.graph);
+    const std::vector<DrawRecord> labels = PenetrationLabels(b.outer);
+    QStringList texts;
+    for (const DrawRecord& r : labels) texts << r.text;
+    EXPECT_EQ(texts, c.labels);
+    ASSERT_FALSE(labels.empty());
+    // The end label centred on the plot's right edge, each other one wholly left of it.
+    const PenetrationScale& sc = res.graph.scale;
+    const DrawRecord& end = labels.back();
+    EXPECT_DOUBLE_EQ(end.at.x(), kPlotLeftTw + sc.nx * sc.dx - b.outer.textWidth(end.text) / 2);
+    for (size_t k = 0; k + 1 < labels.size(); ++k)
+      EXPECT_LE(labels[k].at.x() + b.outer.textWidth(labels[k].text), labels[k + 1].at.x()) << k;
+    if (QString::fromLatin1(c.name) == "last 0.475 in") b.keep(QStringLiteral("cbr_axis_0475"));
+  }
+}
+
+// A ticked mould's tangent, drawn from the offset 0.6 in to the right, is
+// cut at the plot's black frame, 50 twips inside the box's right and
+// bottom edges.
+TEST(PenetrationGraph, TheTangentStaysInsideThePlotFrame) {
+  // Mould 1 rises a third as fast as the others: its tangent leaves the
+  // plot through the right side.
+  const CurvesResult res = StraightReadings(0.025, 13, {true, false, false}, {500, 1500, 1500});
+  ASSERT_TRUE(res.ok);
+  const MouldCurve& m1 = res.graph.curves[0];
+  ASSERT_TRUE(m1.tangentDrawn);
+  const PenetrationScale& sc = res.graph.scale;
+  // Unclipped it would start on the box's bottom edge and end past its right edge.
+  ASSERT_GT(sc.X(m1.tangent.x2()), kPlotWidthTw);
+  Boxes b;
+  DrawPenetrationGraph(b.boxes(), res.graph);
+  b.keep(QStringLiteral("cbr_tangent_clipped"));
+  const QRectF frame(0, 0, kPlotWidthTw - 50, kPlotHeightTw - 50);
+  auto inside = [&](const QPointF& p) {
+    return p.x() >= frame.left() - 1e-6 && p.x() <= frame.right() + 1e-6 && p.y() >= frame.top() - 1e-6 &&
+           p.y() <= frame.bottom() + 1e-6;
+  };
+  std::vector<QLineF> black;
+  for (const DrawRecord& r : OfKind(b.plot, DrawRecord::Kind::Segment))
+    if (r.color == QColor(Qt::black)) black.push_back(r.line);
+  // The frame's four sides and the tangent.
+  ASSERT_EQ(black.size(), 5u);
+  const QLineF& drawn = black.back();
+  EXPECT_TRUE(inside(drawn.p1())) << drawn.x1() << "," << drawn.y1();
+  EXPECT_TRUE(inside(drawn.p2())) << drawn.x2() << "," << drawn.y2();
+  // It is the tangent's own line, from the frame's bottom to its right side.
+  const QLineF full(sc.X(m1.tangent.x1()), sc.Y(m1.tangent.y1()), sc.X(m1.tangent.x2()), sc.Y(m1.tangent.y2()));
+  EXPECT_NEAR(drawn.y1(), frame.bottom(), 1e-6);
+  EXPECT_NEAR(drawn.x2(), frame.right(), 1e-6);
+  const double slope = full.dy() / full.dx();
+  EXPECT_NEAR(drawn.dy() / drawn.dx(), slope, 1e-9);
+  EXPECT_NEAR(drawn.y1() - full.y1(), slope * (drawn.x1() - full.x1()), 1e-6);
 }
 
 TEST(PenetrationGraph, OneMouldWithItsGuideLines) {
