@@ -69,6 +69,14 @@ class SpecificGravityWindowTest : public shelltest::WindowDriver<frmSpecific> {
     press(w->MSHCalibration, 1, kTemperatureCol);
     for (const char* t : kTemperatures) enter(QString::fromLatin1(t));
   }
+  // Other calibration points, each {temperature, mass}, typed the same way.
+  template <size_t N>
+  static void typeCalibration(frmSpecific* w, const char* const (&points)[N][2]) {
+    press(w->MSHCalibration, 1, kMassCol);
+    for (const auto& p : points) enter(QString::fromLatin1(p[1]));
+    press(w->MSHCalibration, 1, kTemperatureCol);
+    for (const auto& p : points) enter(QString::fromLatin1(p[0]));
+  }
   // The trials typed down each trial column; Enter steps over row 2 and on
   // to the next trial.
   static void typeTrials(frmSpecific* w) {
@@ -307,10 +315,7 @@ TEST_F(SpecificGravityWindowTest, AutomaticPlotsTheBestFormAndAChoiceOfFormDrops
   ASSERT_NE(w, nullptr);
   const char* const points[][2] = {
       {"20", "665.70"}, {"25", "665.10"}, {"30", "664.30"}, {"35", "663.40"}, {"40", "662.20"}};
-  press(w->MSHCalibration, 1, kMassCol);
-  for (const auto& p : points) enter(QString::fromLatin1(p[1]));
-  press(w->MSHCalibration, 1, kTemperatureCol);
-  for (const auto& p : points) enter(QString::fromLatin1(p[0]));
+  typeCalibration(w, points);
 
   click(w->cmdgraph);
   ASSERT_TRUE(dialogs.messages.empty());
@@ -359,10 +364,7 @@ TEST_F(SpecificGravityWindowTest, LongEquationShowsItsStart) {
   ASSERT_NE(w, nullptr);
   const char* const points[][2] = {
       {"20", "1650.40"}, {"24", "1649.20"}, {"28", "1647.80"}, {"32", "1646.20"}};
-  press(w->MSHCalibration, 1, kMassCol);
-  for (const auto& p : points) enter(QString::fromLatin1(p[1]));
-  press(w->MSHCalibration, 1, kTemperatureCol);
-  for (const auto& p : points) enter(QString::fromLatin1(p[0]));
+  typeCalibration(w, points);
   click(w->optPol);
   click(w->cmdgraph);
   ASSERT_TRUE(dialogs.messages.empty()) << messageTexts().toStdString();
